@@ -1,0 +1,51 @@
+#pragma once
+// Tubes, fittings and the hydraulic resistance of a run of piping.
+//
+// A run is one tube type and size, a length in whole feet and counts of ten kinds of fittings.
+// Its equivalent length Le is the tube length plus, for every fitting kind, the count times the
+// fitting's equivalent length in feet of that tube. Its resistance is r = alpha · c · Le, with c
+// the tube's coefficient and alpha the fluid factor; the run loses r · f^1.75 ft of head at f gpm.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vireloft::models {
+
+constexpr int TubeCount = 22;
+constexpr int FittingKinds = 10;
+
+struct Tube {
+  std::string_view size;  // "3/8", "1.25", ...
+  int blanks;             // blanks between the inch mark and the type text
+  std::string_view type;  // "M Copper Tube", "PEX Tube", "PEX-AL-PEX Tube"
+  double coefficient;     // c of the resistance law
+};
+
+extern const std::array<Tube, TubeCount> Tubes;
+
+// Size, inch mark, blanks, type: the text of the tube lists ("3/8\"    M Copper Tube").
+std::string TubeListText(int tubeIndex);
+
+// Equivalent length in ft of tube `tubeIndex` of one fitting of kind 1..10: 90° elbow, 45° elbow,
+// straight tee, side port tee, gate valve, globe valve, ball valve, angle valve, reducing
+// coupling, flow check valve.
+double FittingEquivalentLength(int tubeIndex, int kind);
+
+struct PipingSegment {
+  std::int16_t tubeIndex = 2;                    // 0..21
+  std::array<std::int16_t, 11> pipingCounts{};  // [0] length, ft; [1..10] fitting counts
+  double resistance = 0.0;                       // ft/gpm^1.75
+};
+
+// Resistance of the run for a fluid factor `alpha`, rounded to single precision; 0 when the
+// equivalent length is not positive. Counts of 0 or less add nothing.
+float SegmentResistance(const PipingSegment& segment, float alpha);
+
+// Head lost by a run of resistance r at `flow` gpm (ft), and the same as a pressure drop (psi)
+// for a fluid of `density` lb/ft³.
+double HeadLoss(double resistance, double flow);
+double PressureDrop(double resistance, double flow, double density);
+
+}  // namespace vireloft::models

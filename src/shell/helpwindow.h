@@ -1,0 +1,36 @@
+#pragma once
+// A help window: heading, the help text in a scrolling box and "Close". "Close" hides the window,
+// so it comes back at the same scroll position; its close box unloads it.
+
+#include <QWidget>
+
+#include "shell/modules.h"
+
+class QPlainTextEdit;
+
+namespace vireloft::shell {
+
+class Shell;
+
+class HelpWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  HelpWindow(HelpId id, Shell& shell);
+
+  HelpId helpId() const { return id_; }
+  QPlainTextEdit* textBox() const { return text_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  HelpId id_;
+  Shell& shell_;
+  QPlainTextEdit* text_;
+};
+
+// The help text of a window, as shipped with the program.
+QString helpText(HelpId id);
+
+}  // namespace vireloft::shell

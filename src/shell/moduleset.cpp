@@ -1,0 +1,22 @@
+// The program's module windows, one per calculation module.
+
+#include "fluids/fluidswindow.h"
+#include "shell/shell.h"
+#include "shell/unavailablemodule.h"
+
+namespace vireloft::shell {
+
+ModuleWindow* createModuleWindow(ModuleId id, Shell& shell) {
+  switch (id) {
+    case ModuleId::Fluids:
+      return new fluids::FluidsWindow(shell);
+    case ModuleId::RoomLoad:
+    case ModuleId::Baseboard:
+    case ModuleId::Circuit:
+    case ModuleId::Expansion:
+      break;
+  }
+  return new UnavailableModuleWindow(id, shell);
+}
+
+}  // namespace vireloft::shell

@@ -1,0 +1,39 @@
+#pragma once
+// The frame every module window carries: five module buttons, "Print Screen", "?", the "EXIT"
+// menu item and the "WEBSITE" menu. A module builds its own controls inside moduleArea().
+// Closing a module window by its close box ends the program.
+
+#include <QMainWindow>
+
+#include "shell/modules.h"
+
+class QPushButton;
+
+namespace vireloft::shell {
+
+class Shell;
+
+class ModuleWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  ModuleWindow(ModuleId id, Shell& shell);
+
+  ModuleId moduleId() const { return id_; }
+  Shell& shell() const { return shell_; }
+
+  // The area below the frame row; the module lays out its controls in it.
+  QWidget* moduleArea() const { return area_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildFrame();
+
+  ModuleId id_;
+  Shell& shell_;
+  QWidget* area_ = nullptr;
+};
+
+}  // namespace vireloft::shell

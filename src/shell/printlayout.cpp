@@ -1,0 +1,16 @@
+#include "shell/printlayout.h"
+
+#include "shell/numbertext.h"
+
+namespace vireloft::shell {
+
+PrintedSize PrintedImageSize(double pageWidth, double windowWidth, double windowHeight) {
+  if (pageWidth < windowWidth) {
+    return {static_cast<long>(text::roundHalfEven(pageWidth)),
+            static_cast<long>(text::roundHalfEven(pageWidth / windowWidth * windowHeight))};
+  }
+  return {static_cast<long>(text::roundHalfEven(windowWidth)),
+          static_cast<long>(text::roundHalfEven(windowHeight))};
+}
+
+}  // namespace vireloft::shell

@@ -1,0 +1,36 @@
+#pragma once
+// A selection-only drop-down list that also reports when it gains and loses the keyboard focus.
+// Windows recalculate on currentIndexChanged (a new selection takes effect at once) and, where
+// leaving the list recalculates too, on focusLost.
+
+#include <QComboBox>
+#include <QStringList>
+
+namespace vireloft::shell {
+
+class SelectionList : public QComboBox {
+  Q_OBJECT
+
+ public:
+  explicit SelectionList(QWidget* parent = nullptr);
+  SelectionList(const QString& objectName, const QStringList& items, int selected,
+                QWidget* parent = nullptr);
+
+ signals:
+  void focusGained();
+  void focusLost();
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+};
+
+// The list texts of a catalogue, in catalogue order.
+template <typename Range>
+QStringList listTexts(const Range& texts) {
+  QStringList list;
+  for (const auto& t : texts) list << QString::fromStdString(std::string(t));
+  return list;
+}
+
+}  // namespace vireloft::shell

@@ -1,0 +1,155 @@
+#include "shell/shell.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "shell/helpwindow.h"
+#include "shell/infowindows.h"
+#include "shell/launcher.h"
+#include "shell/modulewindow.h"
+
+namespace vireloft::shell {
+
+Shell::Shell(QObject* parent)
+    : QObject(parent), quit_([] { QCoreApplication::quit(); }), factory_(createModuleWindow) {}
+
+Shell::~Shell() {
+  for (auto& m : modules_) delete m.data();
+  for (auto& h : helps_) delete h.data();
+  for (auto& i : infos_) delete i.data();
+  delete launcher_.data();
+}
+
+void Shell::start() { showLauncher(); }
+
+Launcher* Shell::launcher() const { return launcher_; }
+
+void Shell::showLauncher() {
+  if (!launcher_) launcher_ = new Launcher(*this);
+  launcher_->show();
+  launcher_->activateWindow();
+}
+
+ModuleWindow* Shell::module(ModuleId id) const { return modules_[static_cast<int>(id)]; }
+
+ModuleWindow* Shell::loadModule(ModuleId id) {
+  auto& slot = modules_[static_cast<int>(id)];
+  if (!slot) {
+    slot = factory_(id, *this);
+    emit moduleLoaded(id);
+  }
+  return slot;
+}
+
+void Shell::showModule(ModuleId id) {
+  ModuleWindow* window = loadModule(id);
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void Shell::switchModule(ModuleWindow& from, ModuleId to) {
+  if (from.moduleId() == to) return;
+  showModule(to);
+  from.hide();
+}
+
+void Shell::chooseModule(ModuleId id) {
+  showModule(id);
+  unload(launcher_);
+  launcher_ = nullptr;
+  QCoreApplication::processEvents();
+  LoadAllModules();
+}
+
+void Shell::LoadAllModules() {
+  for (ModuleId id : ModuleLoadOrder) loadModule(id);
+}
+
+void Shell::ExitAllModules() {
+  for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+  for (auto& m : modules_) unload(m), m = nullptr;
+  for (auto& h : helps_) unload(h), h = nullptr;
+  for (auto& i : infos_) unload(i), i = nullptr;
+  unload(launcher_);
+  launcher_ = nullptr;
+  if (!ended_) {
+    ended_ = true;
+    quit_();
+  }
+}
+
+HelpWindow* Shell::help(HelpId id) const { return helps_[static_cast<int>(id)]; }
+
+void Shell::showHelp(HelpId id) {
+  auto& slot = helps_[static_cast<int>(id)];
+  if (!slot) slot = new HelpWindow(id, *this);
+  slot->show();
+  slot->raise();
+  slot->activateWindow();
+}
+
+QPointer<QWidget>& Shell::infoSlot(InfoId id) { return infos_[static_cast<int>(id)]; }
+
+QWidget* Shell::info(InfoId id) const { return infos_[static_cast<int>(id)]; }
+
+void Shell::openInfoFromLauncher(InfoId id) {
+  auto& slot = infoSlot(id);
+  if (!slot) slot = new InfoWindow(id, *this);
+  slot->show();
+  slot->activateWindow();
+  unload(launcher_);
+  launcher_ = nullptr;
+}
+
+void Shell::showEditionDetails() {
+  auto& details = infoSlot(InfoId::EditionInfo2);
+  if (!details) details = new InfoWindow(InfoId::EditionInfo2, *this);
+  details->show();
+  details->activateWindow();
+  if (QWidget* first = info(InfoId::EditionInfo1)) first->hide();
+}
+
+void Shell::returnToEditionInfo() {
+  auto& first = infoSlot(InfoId::EditionInfo1);
+  if (!first) first = new InfoWindow(InfoId::EditionInfo1, *this);
+  first->show();
+  first->activateWindow();
+  auto& details = infoSlot(InfoId::EditionInfo2);
+  unload(details);
+  details = nullptr;
+}
+
+void Shell::returnToLauncher(InfoId from) {
+  showLauncher();
+  auto& slot = infoSlot(from);
+  unload(slot);
+  slot = nullptr;
+}
+
+void Shell::windowClosed(QWidget* window) {
+  if (window == launcher_) launcher_ = nullptr;
+  for (auto& h : helps_)
+    if (h == window) h = nullptr;
+  for (auto& i : infos_)
+    if (i == window) i = nullptr;
+  unload(window);
+  endWhenNothingIsShown();
+}
+
+void Shell::unload(QWidget* window) {
+  if (!window) return;
+  window->hide();
+  window->deleteLater();
+}
+
+void Shell::endWhenNothingIsShown() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible()) return;
+  if (!ended_) {
+    ended_ = true;
+    quit_();
+  }
+}
+
+}  // namespace vireloft::shell

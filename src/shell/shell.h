@@ -1,0 +1,87 @@
+#pragma once
+// The application shell: the launcher, the five module windows, the help and information windows.
+//
+// Windows are created on first use ("loaded") and then only shown and hidden, so a module keeps
+// its inputs and results while the user visits the others. Unloading a window destroys it.
+// Choosing a module on the launcher shows that module, unloads the launcher, lets pending events
+// run once and then loads the other modules. EXIT, or closing any module window, unloads every
+// window and ends the program.
+
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <functional>
+
+#include "shell/modules.h"
+
+class QWidget;
+
+namespace vireloft::shell {
+
+class ModuleWindow;
+class HelpWindow;
+class Launcher;
+
+enum class InfoId { SiteInfo, EditionInfo1, EditionInfo2 };
+
+class Shell : public QObject {
+  Q_OBJECT
+
+ public:
+  using ModuleFactory = std::function<ModuleWindow*(ModuleId, Shell&)>;
+
+  explicit Shell(QObject* parent = nullptr);
+  ~Shell() override;
+
+  // Start of the program: the launcher is shown.
+  void start();
+
+  Launcher* launcher() const;
+  void showLauncher();  // a new launcher when it was unloaded
+
+  ModuleWindow* module(ModuleId id) const;  // null while not loaded
+  ModuleWindow* loadModule(ModuleId id);    // loads it when needed, without showing it
+  void showModule(ModuleId id);             // loads when needed, shows and activates
+  void switchModule(ModuleWindow& from, ModuleId to);
+  void chooseModule(ModuleId id);  // a module button of the launcher
+  void LoadAllModules();
+  void ExitAllModules();
+
+  HelpWindow* help(HelpId id) const;  // null while not loaded
+  void showHelp(HelpId id);
+
+  QWidget* info(InfoId id) const;  // null while not loaded
+  void openInfoFromLauncher(InfoId id);
+  void showEditionDetails();      // from the first edition window to the second
+  void returnToEditionInfo();     // from the second edition window to the first
+  void returnToLauncher(InfoId from);
+
+  // Called by windows whose close box unloads only themselves.
+  void windowClosed(QWidget* window);
+
+  // What ends the program; by default the application's event loop is left.
+  void setQuitHandler(std::function<void()> handler) { quit_ = std::move(handler); }
+  // Which window class a module gets; by default the program's own.
+  void setModuleFactory(ModuleFactory factory) { factory_ = std::move(factory); }
+
+ signals:
+  void moduleLoaded(vireloft::shell::ModuleId id);
+
+ private:
+  void unload(QWidget* window);
+  void endWhenNothingIsShown();
+  QPointer<QWidget>& infoSlot(InfoId id);
+
+  std::array<QPointer<ModuleWindow>, ModuleCount> modules_;
+  std::array<QPointer<HelpWindow>, HelpCount> helps_;
+  std::array<QPointer<QWidget>, 3> infos_;
+  QPointer<Launcher> launcher_;
+  std::function<void()> quit_;
+  ModuleFactory factory_;
+  bool ended_ = false;
+};
+
+// The program's module windows.
+ModuleWindow* createModuleWindow(ModuleId id, Shell& shell);
+
+}  // namespace vireloft::shell

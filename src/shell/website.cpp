@@ -1,0 +1,12 @@
+#include "shell/website.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "shell/qtext.h"
+
+namespace vireloft::shell {
+
+void OpenWebsite() { QDesktopServices::openUrl(QUrl(qs(WebsiteAddress))); }
+
+}  // namespace vireloft::shell

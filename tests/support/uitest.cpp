@@ -1,0 +1,88 @@
+#include "support/uitest.h"
+
+#include <QAbstractButton>
+
+#include "shell/feedback.h"
+
+namespace vireloft::testing {
+
+QStringList objectNames(const QObject* root) {
+  QStringList names;
+  if (!root->objectName().isEmpty()) names << root->objectName();
+  for (const QObject* child : root->findChildren<QObject*>())
+    if (!child->objectName().isEmpty()) names << child->objectName();
+  names.sort();
+  return names;
+}
+
+QObject* findNamed(QObject* root, const QString& name) {
+  if (!root) {
+    QTest::qFail(qPrintable(QStringLiteral("no window to look for '%1' in").arg(name)), __FILE__,
+                 __LINE__);
+    return nullptr;
+  }
+  if (root->objectName() == name) return root;
+  const auto matches = root->findChildren<QObject*>(name);
+  if (matches.size() == 1) return matches.first();
+  const QString problem = matches.isEmpty() ? QStringLiteral("no control named '%1'; there are: %2")
+                                            : QStringLiteral("several controls named '%1'; names: %2");
+  QTest::qFail(qPrintable(problem.arg(name, objectNames(root).join(QStringLiteral(", ")))),
+               __FILE__, __LINE__);
+  return nullptr;
+}
+
+QWidget* topLevel(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name && w->isVisible()) return w;
+  return nullptr;
+}
+
+void activate(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  if (!QTest::qWaitForWindowActive(window, 2000))
+    qWarning("window %s did not become active", qPrintable(window->objectName()));
+}
+
+void typeInto(QLineEdit* field, const QString& text) {
+  if (QApplication::activeWindow() != field->window()) activate(field->window());
+  if (field->hasFocus()) {
+    field->setSelection(0, static_cast<int>(field->text().size()));
+  } else {
+    field->setFocus(Qt::MouseFocusReason);
+  }
+  QTest::keyClicks(field, text);
+}
+
+void pressEnter(QWidget* field) { QTest::keyClick(field, Qt::Key_Return); }
+
+void leaveTo(QWidget* next) { next->setFocus(Qt::MouseFocusReason); }
+
+int beeps() { return shell::beepCount(); }
+
+MessageWatcher::MessageWatcher() {
+  connect(&timer_, &QTimer::timeout, this, &MessageWatcher::poll);
+  timer_.start(5);
+}
+
+QList<MessageWatcher::Seen> MessageWatcher::take() {
+  QList<Seen> taken;
+  taken.swap(seen_);
+  return taken;
+}
+
+void MessageWatcher::poll() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal) return;
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    seen_.append({box->windowTitle(), box->text()});
+    box->accept();
+    return;
+  }
+  seen_.append({modal->windowTitle(), QStringLiteral("<unexpected modal window>")});
+  modal->close();
+}
+
+}  // namespace vireloft::testing

@@ -1,0 +1,81 @@
+#pragma once
+// Shared support of the window tests: offscreen application, controls found by name, keyboard
+// helpers, and a watcher that answers message boxes so a test can never hang on one.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+namespace vireloft::testing {
+
+// The names of every named object under `root`, for failure messages.
+QStringList objectNames(const QObject* root);
+
+// The control named `name` under `root` (or `root` itself). Fails the test, listing the names that
+// do exist, when there is none or it has another type.
+QObject* findNamed(QObject* root, const QString& name);
+
+template <typename T>
+T* find(QObject* root, const QString& name) {
+  QObject* object = findNamed(root, name);
+  T* typed = qobject_cast<T*>(object);
+  if (object && !typed)
+    QTest::qFail(qPrintable(QStringLiteral("'%1' has type %2").arg(name, object->metaObject()->className())),
+                 __FILE__, __LINE__);
+  return typed;
+}
+
+// A visible top-level window by object name, or null.
+QWidget* topLevel(const QString& name);
+
+// Shows and activates a window, waiting until it is active, so focus changes reach its widgets.
+void activate(QWidget* window);
+
+// Focus into the field (as a click would), then type `text` over its focus selection.
+void typeInto(QLineEdit* field, const QString& text);
+void pressEnter(QWidget* field);
+// Moves the focus to `next` (in the same window), which makes the field lose it.
+void leaveTo(QWidget* next);
+
+int beeps();  // beeps sounded so far
+
+// Answers every message box that comes up while it lives, recording title and text.
+class MessageWatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Seen {
+    QString title;
+    QString text;
+  };
+
+  MessageWatcher();
+  QList<Seen> take();  // the messages seen since the last take
+  int count() const { return seen_.size(); }
+
+ private:
+  void poll();
+
+  QTimer timer_;
+  QList<Seen> seen_;
+};
+
+}  // namespace vireloft::testing
+
+// main() of a window test: offscreen platform, C locale, the program's name.
+#define VIRELOFT_UI_TEST_MAIN(TestClass)                                   \
+  int main(int argc, char** argv) {                                         \
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                    \
+      qputenv("QT_QPA_PLATFORM", "offscreen");                              \
+    QApplication app(argc, argv);                                           \
+    QApplication::setApplicationName(QStringLiteral("Vireloft"));           \
+    QLocale::setDefault(QLocale::c());                                      \
+    TestClass test;                                                         \
+    return QTest::qExec(&test, argc, argv);                                 \
+  }

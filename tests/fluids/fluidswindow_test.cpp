@@ -1,0 +1,106 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "shell/modulewindow.h"
+#include "shell/shell.h"
+#include "support/uitest.h"
+
+using namespace vireloft::testing;
+using vireloft::shell::ModuleId;
+
+class FluidsWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    shell_ = std::make_unique<vireloft::shell::Shell>();
+    shell_->setQuitHandler([] {});
+    window_ = shell_->loadModule(ModuleId::Fluids);
+    activate(window_);
+  }
+  void cleanup() { shell_.reset(); }
+
+  void showsItsControlsWithTheirCaptions() {
+    QCOMPARE(window_->objectName(), QStringLiteral("FluidsFRM"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Fluid Properties Calculator    Lernova  V. 1.02"));
+    QCOMPARE(find<QLabel>(window_, "Label7")->text(), QStringLiteral("Fluid Temperature="));
+    QCOMPARE(find<QLabel>(window_, "Label5")->text(), QStringLiteral("° F"));
+    QCOMPARE(find<QLabel>(window_, "Labelresults(1)")->text(), QStringLiteral("Dynamic VISCOSITY of Fluid="));
+    QCOMPARE(find<QLabel>(window_, "Labelresultsunit(2)")->text(), QStringLiteral("Btu/lb/° F"));
+    auto* fluids = find<QComboBox>(window_, "FluidCombo");
+    QCOMPARE(fluids->count(), 9);
+    QCOMPARE(fluids->itemText(8), QStringLiteral("50% Propylene Glycol"));
+    QVERIFY(find<QWidget>(window_, "Image1"));
+  }
+
+  void startsWithWaterAt80Degrees() {
+    QCOMPARE(field()->text(), QStringLiteral("80"));
+    QCOMPARE(results(), (QStringList{"62.1", ".00058", "1.00", ".0553"}));
+  }
+
+  void aTemperatureBelowTheRangeIsClampedWithABeepOnEnter() {
+    typeInto(field(), QStringLiteral("20"));
+    const int before = beeps();
+    pressEnter(field());
+    QCOMPARE(field()->text(), QStringLiteral("32"));
+    QCOMPARE(beeps() - before, 1);
+    QCOMPARE(results(), (QStringList{"62.5", ".00114", "1.00", ".0653"}));
+  }
+
+  void aTemperatureAboveTheRangeIsClampedWhenLeavingTheField() {
+    typeInto(field(), QStringLiteral("300"));
+    const int before = beeps();
+    leaveTo(list());
+    QCOMPARE(field()->text(), QStringLiteral("250"));
+    QCOMPARE(beeps() - before, 1);
+    QCOMPARE(results(), (QStringList{"58.6", ".00016", "1.00", ".0406"}));
+  }
+
+  void theTemperatureTextIsNotNormalised() {
+    typeInto(field(), QStringLiteral("0080"));
+    pressEnter(field());
+    QCOMPARE(field()->text(), QStringLiteral("0080"));
+    QCOMPARE(results(), (QStringList{"62.1", ".00058", "1.00", ".0553"}));
+  }
+
+  void aNewFluidTakesEffectAtOnceWhileTheListKeepsTheFocus() {
+    list()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list(), Qt::Key_End);
+    QCOMPARE(list()->currentText(), QStringLiteral("50% Propylene Glycol"));
+    QVERIFY(list()->hasFocus());
+    QCOMPARE(results()[0], QStringLiteral("64.8"));
+    QCOMPARE(results()[2], QStringLiteral(".86"));
+  }
+
+  void leavingTheListRecalculatesWithWhatTheFieldHolds() {
+    // A pasted, not yet validated temperature is used as it stands when the list is left.
+    list()->setFocus(Qt::TabFocusReason);
+    field()->setText(QStringLiteral("250"));
+    leaveTo(find<QWidget>(window_, "Help"));
+    QCOMPARE(results()[0], QStringLiteral("58.6"));
+  }
+
+  void twentyPercentPropyleneGlycolAt250DegreesShowsASpecificHeatOf100() {
+    list()->setCurrentIndex(5);
+    typeInto(field(), QStringLiteral("250"));
+    pressEnter(field());
+    QCOMPARE(results()[2], QStringLiteral("1.00"));
+  }
+
+ private:
+  QLineEdit* field() { return find<QLineEdit>(window_, "SYSTEMP(1)"); }
+  QComboBox* list() { return find<QComboBox>(window_, "FluidCombo"); }
+  QStringList results() {
+    QStringList texts;
+    for (int i = 0; i < 4; ++i)
+      texts << find<QLineEdit>(window_, QStringLiteral("TextResults(%1)").arg(i))->text();
+    return texts;
+  }
+
+  std::unique_ptr<vireloft::shell::Shell> shell_;
+  QWidget* window_ = nullptr;
+};
+
+VIRELOFT_UI_TEST_MAIN(FluidsWindowTest)
+#include "fluidswindow_test.moc"

@@ -4,16 +4,21 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "shell/qtext.h"
 #include "shell/shell.h"
 
+// The help texts are compiled into the window library; a static library has to register them.
+static void registerHelpTexts() { Q_INIT_RESOURCE(help); }
+
 namespace vireloft::shell {
 
 QString helpText(HelpId id) {
+  static const bool registered = (registerHelpTexts(), true);
+  Q_UNUSED(registered);
   QFile file(qs(helpInfo(id).resource));
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
   return QString::fromUtf8(file.readAll());
@@ -34,11 +39,12 @@ HelpWindow::HelpWindow(HelpId id, Shell& shell) : id_(id), shell_(shell) {
   heading->setFont(headingFont);
   layout->addWidget(heading);
 
-  text_ = new QPlainTextEdit(this);
+  text_ = new QTextEdit(this);
   text_->setObjectName(QStringLiteral("license"));
   text_->setReadOnly(true);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  text_->setLineWrapMode(QTextEdit::WidgetWidth);
+  text_->setAcceptRichText(false);
   text_->setPlainText(helpText(id));
   layout->addWidget(text_, 1);
 

@@ -6,7 +6,7 @@
 
 #include "shell/modules.h"
 
-class QPlainTextEdit;
+class QTextEdit;
 
 namespace vireloft::shell {
 
@@ -19,7 +19,7 @@ class HelpWindow : public QWidget {
   HelpWindow(HelpId id, Shell& shell);
 
   HelpId helpId() const { return id_; }
-  QPlainTextEdit* textBox() const { return text_; }
+  QTextEdit* textBox() const { return text_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -27,7 +27,7 @@ class HelpWindow : public QWidget {
  private:
   HelpId id_;
   Shell& shell_;
-  QPlainTextEdit* text_;
+  QTextEdit* text_;
 };
 
 // The help text of a window, as shipped with the program.

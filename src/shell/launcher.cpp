@@ -33,7 +33,11 @@ Launcher::Launcher(Shell& shell) : shell_(shell) {
     button->setToolTip(qs(info.toolTip));
     button->setIcon(moduleIcon(id));
     button->setIconSize(QSize(64, 64));
-    button->setText(qs(info.toolTip));
+    // The module name in two lines under the picture.
+    QString caption = qs(info.toolTip);
+    const qsizetype middle = caption.indexOf(QLatin1Char(' '), caption.size() / 2 - 3);
+    if (middle > 0) caption[middle] = QLatin1Char('\n');
+    button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setMinimumWidth(128);
     button->setAutoRaise(false);

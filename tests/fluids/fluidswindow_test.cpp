@@ -88,6 +88,32 @@ class FluidsWindowTest : public QObject {
     QCOMPARE(results()[2], QStringLiteral("1.00"));
   }
 
+  void pastedTextIsReadByTheReadingRuleAndNeverShowsNonsense_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("huge") << "1e999" << "250";
+    QTest::newRow("huge negative") << "-1e999" << "32";
+    QTest::newRow("not a number") << "nan" << "32";
+    QTest::newRow("infinity word") << "inf" << "32";
+    QTest::newRow("leading number") << "212abc" << "212abc";
+    QTest::newRow("two points") << "1.2.3" << "32";
+    QTest::newRow("long digits") << QString(400, QLatin1Char('9')) << "250";
+  }
+  void pastedTextIsReadByTheReadingRuleAndNeverShowsNonsense() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    field()->setFocus(Qt::MouseFocusReason);
+    field()->selectAll();
+    field()->insert(pasted);
+    pressEnter(field());
+    QCOMPARE(field()->text(), shown);
+    for (const QString& result : results()) {
+      QVERIFY2(!result.contains(QStringLiteral("inf")) && !result.contains(QStringLiteral("nan")),
+               qPrintable(result));
+      QVERIFY(!result.isEmpty());
+    }
+  }
+
  private:
   QLineEdit* field() { return find<QLineEdit>(window_, "SYSTEMP(1)"); }
   QComboBox* list() { return find<QComboBox>(window_, "FluidCombo"); }

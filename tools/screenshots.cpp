@@ -38,12 +38,14 @@ int main(int argc, char* argv[]) {
   shell.showModule(ModuleId::Fluids);
   QWidget* fluids = shell.module(ModuleId::Fluids);
   fluids->findChild<QComboBox*>(QStringLiteral("FluidCombo"))->setCurrentIndex(6);
-  auto* temperature = fluids->findChild<vireloft::shell::NumericField*>(QStringLiteral("SYSTEMP(1)"));
+  auto* temperature =
+      fluids->findChild<vireloft::shell::NumericField*>(QStringLiteral("SYSTEMP(1)"));
   temperature->setTextWhole(QStringLiteral("140"));
   temperature->validate();
   ok = save(fluids, folder, QStringLiteral("fluids.png")) && ok;
 
-  for (ModuleId id : {ModuleId::RoomLoad, ModuleId::Baseboard, ModuleId::Circuit, ModuleId::Expansion}) {
+  for (ModuleId id :
+       {ModuleId::RoomLoad, ModuleId::Baseboard, ModuleId::Circuit, ModuleId::Expansion}) {
     shell.showModule(id);
     QWidget* window = shell.module(id);
     ok = save(window, folder, window->objectName() + QStringLiteral(".png")) && ok;

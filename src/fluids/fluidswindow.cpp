@@ -45,8 +45,8 @@ void FluidsWindow::buildControls() {
   fluidCombo_ = new shell::SelectionList(QStringLiteral("FluidCombo"),
                                          shell::listTexts(models::FluidNames), 0, inputs);
   inputGrid->addWidget(fluidCombo_, 0, 0, 1, 3);
-  inputGrid->addWidget(label(QStringLiteral("Label7"), QStringLiteral("Fluid Temperature="), inputs),
-                       1, 0);
+  inputGrid->addWidget(
+      label(QStringLiteral("Label7"), QStringLiteral("Fluid Temperature="), inputs), 1, 0);
   temperature_ = new shell::NumericField(arrayName("SYSTEMP", 1), QStringLiteral("80"),
                                          fields::CharClass::Decimal, 0, inputs);
   temperature_->setRule(fields::clampRule(MinimumTemperature, MaximumTemperature));
@@ -62,8 +62,8 @@ void FluidsWindow::buildControls() {
                              "SPECIFIC HEAT of Fluid=", "ALPHA Value of Fluid="};
   const char* units[3] = {"lb/cubic ft", "lb/ft/sec.", "Btu/lb/° F"};
   for (int i = 0; i < 4; ++i) {
-    resultGrid->addWidget(label(arrayName("Labelresults", i), QString::fromUtf8(captions[i]), results),
-                          i, 0);
+    resultGrid->addWidget(
+        label(arrayName("Labelresults", i), QString::fromUtf8(captions[i]), results), i, 0);
     auto* box = new QLineEdit(QStringLiteral("0"), results);
     box->setObjectName(arrayName("TextResults", i));
     box->setReadOnly(true);

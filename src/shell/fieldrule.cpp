@@ -9,14 +9,10 @@ bool acceptsTypedCharacter(CharClass charClass, char32_t character) {
   if (character < 32) return true;
   const bool digit = character >= U'0' && character <= U'9';
   switch (charClass) {
-    case CharClass::Decimal:
-      return digit || character == U'.';
-    case CharClass::WholeNumber:
-      return digit;
-    case CharClass::SignedDecimal:
-      return digit || character == U'.' || character == U'-';
-    case CharClass::FreeText:
-      return true;
+    case CharClass::Decimal: return digit || character == U'.';
+    case CharClass::WholeNumber: return digit;
+    case CharClass::SignedDecimal: return digit || character == U'.' || character == U'-';
+    case CharClass::FreeText: return true;
   }
   return false;
 }

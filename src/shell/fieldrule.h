@@ -1,16 +1,18 @@
 #pragma once
 // Typed-input rules: which characters a field takes and how its text is corrected.
 //
-// A field validates on Enter release and on focus loss. Validation runs the field's checks in order;
-// each check reads the text as it stands at that moment (so a later check sees what an earlier one
-// wrote), and a failing check writes its replacement text, with a beep and an optional message.
-// After the checks the text may be rewritten (normalised). Running a rule twice changes nothing the
-// second time.
+// A field validates on Enter release and on focus loss. Validation runs the field's checks in
+// order; each check reads the text as it stands at that moment (so a later check sees what an
+// earlier one wrote), and a failing check writes its replacement text, with a beep and an optional
+// message. After the checks the text may be rewritten (normalised). Running a rule twice changes
+// nothing the second time.
 //
 // The common forms are built by the helpers at the end of this header:
 //   clampRule(32, 250)            lower limit first, then upper; limits written as "32", "250"
-//   clampRule(...).normalising()  the text then takes the canonical form of its value ("007" -> "7")
-// Windows with their own rules (limits from other fields, reset values, messages) list their Checks.
+//   clampRule(...).normalising()  the text then takes the canonical form of its value ("007" ->
+//   "7")
+// Windows with their own rules (limits from other fields, reset values, messages) list their
+// Checks.
 
 #include <functional>
 #include <optional>
@@ -58,7 +60,7 @@ struct FieldRule {
 
   FieldRule& normalising();  // canonical form of the value ("007" -> "7", "" -> "0")
   FieldRule& reselecting();
-  FieldRule& quiet();        // corrections without a beep
+  FieldRule& quiet();  // corrections without a beep
 };
 
 // One thing the user notices during a validation, in the order it happens.

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "shell/qtext.h"

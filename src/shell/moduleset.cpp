@@ -8,13 +8,11 @@ namespace vireloft::shell {
 
 ModuleWindow* createModuleWindow(ModuleId id, Shell& shell) {
   switch (id) {
-    case ModuleId::Fluids:
-      return new fluids::FluidsWindow(shell);
+    case ModuleId::Fluids: return new fluids::FluidsWindow(shell);
     case ModuleId::RoomLoad:
     case ModuleId::Baseboard:
     case ModuleId::Circuit:
-    case ModuleId::Expansion:
-      break;
+    case ModuleId::Expansion: break;
   }
   return new UnavailableModuleWindow(id, shell);
 }

@@ -48,7 +48,8 @@ void ModuleWindow::buildFrame() {
     button->setFocusPolicy(Qt::StrongFocus);
     row->addWidget(button);
     if (target != id_)
-      connect(button, &QPushButton::clicked, this, [this, target] { shell_.switchModule(*this, target); });
+      connect(button, &QPushButton::clicked, this,
+              [this, target] { shell_.switchModule(*this, target); });
   }
   row->addStretch(1);
   auto* print = new QPushButton(QStringLiteral("Print Screen"), central);
@@ -60,8 +61,7 @@ void ModuleWindow::buildFrame() {
   help->setObjectName(QStringLiteral("Help"));
   help->setFocusPolicy(Qt::StrongFocus);
   help->setFixedWidth(36);
-  connect(help, &QPushButton::clicked, this,
-          [this] { shell_.showHelp(moduleInfo(id_).help); });
+  connect(help, &QPushButton::clicked, this, [this] { shell_.showHelp(moduleInfo(id_).help); });
   row->addWidget(help);
   column->addLayout(row);
 

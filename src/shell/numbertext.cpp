@@ -97,10 +97,9 @@ std::string formatNumber(double value, std::string_view pattern) {
   std::string fractionDigits;
   roundDecimalText(plainDigits(std::fabs(value)), decimals, integerDigits, fractionDigits);
 
-  const bool isZero = std::all_of(integerDigits.begin(), integerDigits.end(),
-                                  [](char c) { return c == '0'; }) &&
-                      std::all_of(fractionDigits.begin(), fractionDigits.end(),
-                                  [](char c) { return c == '0'; });
+  const bool isZero =
+      std::all_of(integerDigits.begin(), integerDigits.end(), [](char c) { return c == '0'; }) &&
+      std::all_of(fractionDigits.begin(), fractionDigits.end(), [](char c) { return c == '0'; });
 
   const auto firstSignificant = integerDigits.find_first_not_of('0');
   integerDigits = firstSignificant == std::string::npos ? std::string()
@@ -130,7 +129,7 @@ double readNumber(std::string_view text) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
   const std::size_t start = i;
-  int integerDigits = 0;   // significant digits before the point
+  int integerDigits = 0;  // significant digits before the point
   int leadingFractionZeros = 0;
   bool anyDigit = false;
   bool significant = false;

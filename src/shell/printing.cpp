@@ -50,8 +50,9 @@ void PrintWindowImage(QWidget* window) {
   QString failure;
   if (defaultPrinter.isNull()) {
     QApplication::clipboard()->setPixmap(window->grab());
-    failure = QStringLiteral("No default printer is set up, so the window was not printed. "
-                             "Its image has been placed on the clipboard.");
+    failure = QStringLiteral(
+        "No default printer is set up, so the window was not printed. "
+        "Its image has been placed on the clipboard.");
   } else {
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
     if (PrintWindowImageOn(window, printer, &failure)) return;

@@ -21,7 +21,9 @@ inline QString arrayName(std::string_view base, int index) {
 
 // Window positions and sizes are given in twips; the screen has 15 twips to a pixel.
 constexpr double TwipsPerPixel = 15.0;
-inline int pixelsFromTwips(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+inline int pixelsFromTwips(double twips) {
+  return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
 inline double twipsFromPixels(double pixels) { return pixels * TwipsPerPixel; }
 
 }  // namespace vireloft::shell

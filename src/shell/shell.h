@@ -52,8 +52,8 @@ class Shell : public QObject {
 
   QWidget* info(InfoId id) const;  // null while not loaded
   void openInfoFromLauncher(InfoId id);
-  void showEditionDetails();      // from the first edition window to the second
-  void returnToEditionInfo();     // from the second edition window to the first
+  void showEditionDetails();   // from the first edition window to the second
+  void returnToEditionInfo();  // from the second edition window to the first
   void returnToLauncher(InfoId from);
 
   // Called by windows whose close box unloads only themselves.

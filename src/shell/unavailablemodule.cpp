@@ -14,9 +14,9 @@ UnavailableModuleWindow::UnavailableModuleWindow(ModuleId id, Shell& shell)
   auto* picture = new QLabel(moduleArea());
   picture->setPixmap(modulePicture(id, 128));
   picture->setAlignment(Qt::AlignCenter);
-  auto* note = new QLabel(qs(moduleInfo(id).toolTip) +
-                              QStringLiteral(" is not available yet in this version."),
-                          moduleArea());
+  auto* note = new QLabel(
+      qs(moduleInfo(id).toolTip) + QStringLiteral(" is not available yet in this version."),
+      moduleArea());
   note->setObjectName(QStringLiteral("NotAvailableLabel"));
   note->setAlignment(Qt::AlignCenter);
   layout->addStretch(1);

@@ -1,5 +1,6 @@
 #pragma once
-// A module window whose calculation is not part of this build yet: it carries the frame and says so.
+// A module window whose calculation is not part of this build yet: it carries the frame and says
+// so.
 
 #include "shell/modulewindow.h"
 

@@ -25,6 +25,7 @@ TEST_P(FluidResultTextsTest, ShowsEachPropertyInItsPattern) {
   EXPECT_EQ(texts[3], c.alpha);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Fluids, FluidResultTextsTest,
     ::testing::Values(
@@ -35,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{5,    250,   "59.6",  ".00022",  "1.00", ".0438"},
         ShownCase{8,    32,    "65.6",  ".00953",  ".84",  ".1098"},
         ShownCase{-1,   80,    ".0",    ".00000",  ".00",  ".0000"}));
+// clang-format on
 
 }  // namespace
 }  // namespace vireloft::fluids

@@ -23,10 +23,12 @@ class FluidsWindowTest : public QObject {
 
   void showsItsControlsWithTheirCaptions() {
     QCOMPARE(window_->objectName(), QStringLiteral("FluidsFRM"));
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Fluid Properties Calculator    Lernova  V. 1.02"));
+    QCOMPARE(window_->windowTitle(),
+             QStringLiteral("Fluid Properties Calculator    Lernova  V. 1.02"));
     QCOMPARE(find<QLabel>(window_, "Label7")->text(), QStringLiteral("Fluid Temperature="));
     QCOMPARE(find<QLabel>(window_, "Label5")->text(), QStringLiteral("° F"));
-    QCOMPARE(find<QLabel>(window_, "Labelresults(1)")->text(), QStringLiteral("Dynamic VISCOSITY of Fluid="));
+    QCOMPARE(find<QLabel>(window_, "Labelresults(1)")->text(),
+             QStringLiteral("Dynamic VISCOSITY of Fluid="));
     QCOMPARE(find<QLabel>(window_, "Labelresultsunit(2)")->text(), QStringLiteral("Btu/lb/° F"));
     auto* fluids = find<QComboBox>(window_, "FluidCombo");
     QCOMPARE(fluids->count(), 9);
@@ -91,12 +93,18 @@ class FluidsWindowTest : public QObject {
   void pastedTextIsReadByTheReadingRuleAndNeverShowsNonsense_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("huge") << "1e999" << "250";
-    QTest::newRow("huge negative") << "-1e999" << "32";
-    QTest::newRow("not a number") << "nan" << "32";
-    QTest::newRow("infinity word") << "inf" << "32";
-    QTest::newRow("leading number") << "212abc" << "212abc";
-    QTest::newRow("two points") << "1.2.3" << "32";
+    QTest::newRow("huge") << "1e999"
+                          << "250";
+    QTest::newRow("huge negative") << "-1e999"
+                                   << "32";
+    QTest::newRow("not a number") << "nan"
+                                  << "32";
+    QTest::newRow("infinity word") << "inf"
+                                   << "32";
+    QTest::newRow("leading number") << "212abc"
+                                    << "212abc";
+    QTest::newRow("two points") << "1.2.3"
+                                << "32";
     QTest::newRow("long digits") << QString(400, QLatin1Char('9')) << "250";
   }
   void pastedTextIsReadByTheReadingRuleAndNeverShowsNonsense() {

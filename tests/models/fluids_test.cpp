@@ -30,6 +30,7 @@ TEST_P(EvaluateFluidTest, MatchesTheReferenceTable) {
   EXPECT_EQ(FluidDensity(c.fluid, c.temperature), p.density);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     ReferenceTable, EvaluateFluidTest,
     ::testing::Values(
@@ -42,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         FluidCase{5,    250, 59.6,   0.000219,  1.00,  0.0438},
         FluidCase{7,    140, 63.2,   0.000807,  0.923, 0.0598},
         FluidCase{8,    32,  65.6,   0.00953,   0.839, 0.110}));
+// clang-format on
 
 TEST(EvaluateFluidTest, EveryValueIsTheSinglePrecisionRoundingOfItsPolynomial) {
   for (int fluid = 0; fluid < FluidCount; ++fluid) {
@@ -50,7 +52,8 @@ TEST(EvaluateFluidTest, EveryValueIsTheSinglePrecisionRoundingOfItsPolynomial) {
       EXPECT_EQ(p.density, static_cast<float>(DensityPolynomial(fluid, t)));
       EXPECT_EQ(p.viscosity, static_cast<float>(ViscosityPolynomial(fluid, t)));
       EXPECT_EQ(p.specificHeat, static_cast<float>(SpecificHeatPolynomial(fluid, t)));
-      EXPECT_EQ(p.alpha, static_cast<float>(std::pow(double(p.density) / double(p.viscosity), -0.25)));
+      EXPECT_EQ(p.alpha,
+                static_cast<float>(std::pow(double(p.density) / double(p.viscosity), -0.25)));
     }
   }
 }
@@ -82,7 +85,8 @@ TEST(FluidListTest, NamesAndFractionsAreInIndexOrder) {
   EXPECT_EQ(FluidNames[5], "20% Propylene Glycol");
   EXPECT_EQ(FluidNames[8], "50% Propylene Glycol");
   const float fractions[] = {0, 0.2f, 0.3f, 0.4f, 0.5f, 0.2f, 0.3f, 0.4f, 0.5f};
-  for (int i = 0; i < FluidCount; ++i) EXPECT_EQ(GlycolFraction(static_cast<std::int16_t>(i)), fractions[i]);
+  for (int i = 0; i < FluidCount; ++i)
+    EXPECT_EQ(GlycolFraction(static_cast<std::int16_t>(i)), fractions[i]);
 }
 
 }  // namespace

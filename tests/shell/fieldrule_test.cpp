@@ -20,12 +20,12 @@ TEST(TypedCharacterTest, EachClassTakesItsOwnCharacters) {
     bool taken;
   };
   const Row rows[] = {
-      {CharClass::Decimal, U'7', true},       {CharClass::Decimal, U'.', true},
-      {CharClass::Decimal, U'a', false},      {CharClass::Decimal, U',', false},
-      {CharClass::Decimal, U'+', false},      {CharClass::Decimal, U'-', false},
-      {CharClass::Decimal, 8, true},          {CharClass::Decimal, 13, false},
-      {CharClass::WholeNumber, U'.', false},  {CharClass::WholeNumber, U'5', true},
-      {CharClass::SignedDecimal, U'-', true}, {CharClass::SignedDecimal, U'.', true},
+      {CharClass::Decimal, U'7', true},        {CharClass::Decimal, U'.', true},
+      {CharClass::Decimal, U'a', false},       {CharClass::Decimal, U',', false},
+      {CharClass::Decimal, U'+', false},       {CharClass::Decimal, U'-', false},
+      {CharClass::Decimal, 8, true},           {CharClass::Decimal, 13, false},
+      {CharClass::WholeNumber, U'.', false},   {CharClass::WholeNumber, U'5', true},
+      {CharClass::SignedDecimal, U'-', true},  {CharClass::SignedDecimal, U'.', true},
       {CharClass::SignedDecimal, U'e', false}, {CharClass::FreeText, U'x', true},
       {CharClass::FreeText, 13, false},
   };
@@ -41,9 +41,9 @@ TEST(ClampRuleTest, CorrectsToTheNearestLimitWithABeep) {
     int beeps;
   };
   const FieldRule rule = clampRule(32, 250);
-  const Row rows[] = {{"20", "32", 1},   {"300", "250", 1}, {"32", "32", 0}, {"250", "250", 0},
-                      {"", "32", 1},     {"0080", "0080", 0}, {"249.9", "249.9", 0},
-                      {"12abc", "32", 1}, {"1e999", "250", 1}};
+  const Row rows[] = {{"20", "32", 1},       {"300", "250", 1},  {"32", "32", 0},
+                      {"250", "250", 0},     {"", "32", 1},      {"0080", "0080", 0},
+                      {"249.9", "249.9", 0}, {"12abc", "32", 1}, {"1e999", "250", 1}};
   for (const Row& r : rows) {
     const Validation v = validate(r.typed, rule);
     EXPECT_EQ(v.text, r.shown) << r.typed;

@@ -1,9 +1,9 @@
 #include "shell/helpwindow.h"
 
 #include <QLabel>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextEdit>
 
 #include "shell/launcher.h"
 #include "shell/modulewindow.h"
@@ -46,7 +46,8 @@ class HelpWindowTest : public QObject {
                                << "Expansion Tank Sizer Help    Lernova  V. 1.02"
                                << "Expansion Tank Sizer Help";
     QTest::newRow("fluids") << int(ModuleId::Fluids) << "HelpFormFluids"
-                            << "Fluids Help    Lernova  V. 1.02" << "Fluids Help";
+                            << "Fluids Help    Lernova  V. 1.02"
+                            << "Fluids Help";
   }
   void eachQuestionMarkOpensItsOwnHelp() {
     QFETCH(int, module);
@@ -76,9 +77,9 @@ class HelpWindowTest : public QObject {
     QCOMPARE(find<QLabel>(help, "Label1")->text(), QStringLiteral("Vireloft Help"));
     QVERIFY(shell_->launcher()->isVisible());
     const QString text = find<QTextEdit>(help, "license")->toPlainText();
-    for (const char* module : {"Room Heat Load Estimator", "Series Baseboard Simulator",
-                               "Hydronic Circuit Simulator", "Expansion Tank Sizer",
-                               "Fluid Properties Calculator", "800 x 600"})
+    for (const char* module :
+         {"Room Heat Load Estimator", "Series Baseboard Simulator", "Hydronic Circuit Simulator",
+          "Expansion Tank Sizer", "Fluid Properties Calculator", "800 x 600"})
       QVERIFY2(text.contains(QString::fromLatin1(module)), module);
   }
 

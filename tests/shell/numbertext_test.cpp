@@ -21,6 +21,7 @@ TEST_P(FormatNumberTest, ShowsTheValueInThePattern) {
   EXPECT_EQ(formatNumber(c.value, c.pattern), c.shown) << c.value << " in " << c.pattern;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Patterns, FormatNumberTest,
     ::testing::Values(
@@ -61,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{-1234.5,     "###,###,##0",            "-1,235"},
         FormatCase{1e6,         "##",                     "1000000"},
         FormatCase{3.5,         "Btu",                    "Btu"}));
+// clang-format on
 
 TEST(FormatNumberTest, NeverShowsInfinityOrNan) {
   const std::string big = formatNumber(std::numeric_limits<double>::infinity(), "###,###");
@@ -79,6 +81,7 @@ TEST_P(ReadNumberTest, TakesTheLongestLeadingNumber) {
   EXPECT_EQ(readNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadNumberTest,
     ::testing::Values(ReadCase{"", 0}, ReadCase{".", 0}, ReadCase{"12abc", 12},
@@ -88,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"1E-2x", 0.01}, ReadCase{"12e", 12}, ReadCase{"12e+", 12},
                       ReadCase{"abc", 0}, ReadCase{"1,234", 1}, ReadCase{"0080", 80},
                       ReadCase{"3-4", 3}, ReadCase{"1e-400", 0}, ReadCase{"0.000e999", 0}));
+// clang-format on
 
 TEST(ReadNumberTest, ValuesBeyondTheDoubleRangeReadAsTheLargestFiniteDouble) {
   EXPECT_EQ(readNumber("1e999"), DBL_MAX);

@@ -16,7 +16,8 @@ class FieldWindow : public QWidget {
  public:
   FieldWindow() {
     auto* layout = new QVBoxLayout(this);
-    field = new NumericField(QStringLiteral("Field"), QStringLiteral("80"), CharClass::Decimal, 0, this);
+    field = new NumericField(QStringLiteral("Field"), QStringLiteral("80"), CharClass::Decimal, 0,
+                             this);
     other = new QPushButton(QStringLiteral("Other"), this);
     other->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(field);
@@ -40,11 +41,16 @@ class NumericFieldTest : public QObject {
     QTest::addColumn<int>("charClass");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("decimal refuses letters, comma, plus") << int(CharClass::Decimal) << "a,+1.5-" << "1.5";
-    QTest::newRow("whole number refuses the point") << int(CharClass::WholeNumber) << "1.5" << "15";
-    QTest::newRow("signed decimal takes the minus") << int(CharClass::SignedDecimal) << "-1.5e" << "-1.5";
-    QTest::newRow("decimal takes a second point") << int(CharClass::Decimal) << "1.2.3" << "1.2.3";
-    QTest::newRow("free text takes anything") << int(CharClass::FreeText) << "Den, 2nd" << "Den, 2nd";
+    QTest::newRow("decimal refuses letters, comma, plus") << int(CharClass::Decimal) << "a,+1.5-"
+                                                          << "1.5";
+    QTest::newRow("whole number refuses the point") << int(CharClass::WholeNumber) << "1.5"
+                                                    << "15";
+    QTest::newRow("signed decimal takes the minus") << int(CharClass::SignedDecimal) << "-1.5e"
+                                                    << "-1.5";
+    QTest::newRow("decimal takes a second point") << int(CharClass::Decimal) << "1.2.3"
+                                                  << "1.2.3";
+    QTest::newRow("free text takes anything") << int(CharClass::FreeText) << "Den, 2nd"
+                                              << "Den, 2nd";
   }
   void typingKeepsOnlyTheCharactersOfTheClass() {
     QFETCH(int, charClass);

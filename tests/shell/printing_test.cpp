@@ -57,7 +57,8 @@ class PrintingTest : public QObject {
     activate(circuit);
     MessageWatcher messages;
     find<QAbstractButton>(circuit, "PrintScreen")->click();
-    QCOMPARE(QApplication::clipboard()->image().size(), circuit->size() * circuit->devicePixelRatio());
+    QCOMPARE(QApplication::clipboard()->image().size(),
+             circuit->size() * circuit->devicePixelRatio());
     const auto seen = messages.take();
     if (QPrinterInfo::defaultPrinter().isNull()) {
       // Without a printer the user is told, and the program goes on.

@@ -19,6 +19,7 @@ TEST_P(PrintedImageSizeTest, ScalesOnlyWindowsWiderThanThePage) {
   EXPECT_EQ(size.height, c.printedHeight);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Pages, PrintedImageSizeTest,
     ::testing::Values(
@@ -28,6 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{11880,   11880,    8190,     11880,     8190},   // equal: natural size
         SizeCase{5940,    11880,    8191,     5940,      4096},   // 4095.5 rounds to even
         SizeCase{10000.4, 11880.6,  8190.5,   10000,     6894}));
+// clang-format on
 
 }  // namespace
 }  // namespace vireloft::shell

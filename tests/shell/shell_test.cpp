@@ -117,7 +117,8 @@ class ShellTest : public QObject {
       QWidget* window = shell_->module(static_cast<ModuleId>(i));
       QCOMPARE(window->objectName(), QString::fromLatin1(WindowNames[i]));
       for (const char* button : ButtonNames) QVERIFY(find<QAbstractButton>(window, button));
-      QCOMPARE(find<QAbstractButton>(window, "PrintScreen")->text(), QStringLiteral("Print Screen"));
+      QCOMPARE(find<QAbstractButton>(window, "PrintScreen")->text(),
+               QStringLiteral("Print Screen"));
       QCOMPARE(find<QAbstractButton>(window, "Help")->text(), QStringLiteral("?"));
       QCOMPARE(find<QAction>(window, "EXIT")->text(), QStringLiteral("EXIT"));
       QCOMPARE(find<QMenu>(window, "WEBSITE")->title(), QStringLiteral("WEBSITE"));

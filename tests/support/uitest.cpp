@@ -24,8 +24,9 @@ QObject* findNamed(QObject* root, const QString& name) {
   if (root->objectName() == name) return root;
   const auto matches = root->findChildren<QObject*>(name);
   if (matches.size() == 1) return matches.first();
-  const QString problem = matches.isEmpty() ? QStringLiteral("no control named '%1'; there are: %2")
-                                            : QStringLiteral("several controls named '%1'; names: %2");
+  const QString problem = matches.isEmpty()
+                              ? QStringLiteral("no control named '%1'; there are: %2")
+                              : QStringLiteral("several controls named '%1'; names: %2");
   QTest::qFail(qPrintable(problem.arg(name, objectNames(root).join(QStringLiteral(", ")))),
                __FILE__, __LINE__);
   return nullptr;

@@ -26,8 +26,9 @@ T* find(QObject* root, const QString& name) {
   QObject* object = findNamed(root, name);
   T* typed = qobject_cast<T*>(object);
   if (object && !typed)
-    QTest::qFail(qPrintable(QStringLiteral("'%1' has type %2").arg(name, object->metaObject()->className())),
-                 __FILE__, __LINE__);
+    QTest::qFail(
+        qPrintable(QStringLiteral("'%1' has type %2").arg(name, object->metaObject()->className())),
+        __FILE__, __LINE__);
   return typed;
 }
 
@@ -69,13 +70,12 @@ class MessageWatcher : public QObject {
 }  // namespace vireloft::testing
 
 // main() of a window test: offscreen platform, C locale, the program's name.
-#define VIRELOFT_UI_TEST_MAIN(TestClass)                                   \
-  int main(int argc, char** argv) {                                         \
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                    \
-      qputenv("QT_QPA_PLATFORM", "offscreen");                              \
-    QApplication app(argc, argv);                                           \
-    QApplication::setApplicationName(QStringLiteral("Vireloft"));           \
-    QLocale::setDefault(QLocale::c());                                      \
-    TestClass test;                                                         \
-    return QTest::qExec(&test, argc, argv);                                 \
+#define VIRELOFT_UI_TEST_MAIN(TestClass)                                                         \
+  int main(int argc, char** argv) {                                                              \
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
+    QApplication app(argc, argv);                                                                \
+    QApplication::setApplicationName(QStringLiteral("Vireloft"));                                \
+    QLocale::setDefault(QLocale::c());                                                           \
+    TestClass test;                                                                              \
+    return QTest::qExec(&test, argc, argv);                                                      \
   }

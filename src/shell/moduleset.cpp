@@ -1,5 +1,6 @@
 // The program's module windows, one per calculation module.
 
+#include "expansion/expansionwindow.h"
 #include "fluids/fluidswindow.h"
 #include "shell/shell.h"
 #include "shell/unavailablemodule.h"
@@ -10,10 +11,11 @@ ModuleWindow* createModuleWindow(ModuleId id, Shell& shell) {
   switch (id) {
     case ModuleId::Fluids:
       return new fluids::FluidsWindow(shell);
+    case ModuleId::Expansion:
+      return new expansion::ExpansionTankWindow(shell);
     case ModuleId::RoomLoad:
     case ModuleId::Baseboard:
     case ModuleId::Circuit:
-    case ModuleId::Expansion:
       break;
   }
   return new UnavailableModuleWindow(id, shell);

@@ -11,9 +11,20 @@
 #include "shell/qtext.h"
 #include "shell/shell.h"
 
+// The help texts are compiled into this static library, whose resource initializer no program
+// refers to; registering the resource here keeps the linker from dropping it.
+static void registerHelpTexts() {
+  static const bool registered = [] {
+    Q_INIT_RESOURCE(help);
+    return true;
+  }();
+  (void)registered;
+}
+
 namespace vireloft::shell {
 
 QString helpText(HelpId id) {
+  registerHelpTexts();
   QFile file(qs(helpInfo(id).resource));
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
   return QString::fromUtf8(file.readAll());

@@ -9,7 +9,6 @@
 #include "expansion/expansiontank.h"
 #include "shell/modulewindow.h"
 
-class QGridLayout;
 class QGroupBox;
 class QLineEdit;
 class QString;

@@ -16,16 +16,16 @@ namespace vireloft::expansion {
 // Where each part of the picture goes in a widget of a given size. The picture keeps its
 // proportions and is centred.
 struct TankLayout {
-  double scale = 1.0;  // widget pixels per drawing unit
-  QRectF boiler;
-  QRectF reliefValve;       // on top of the boiler
-  QRectF emitter;           // the heat emitter at the top of the system
-  QPolygonF loop;           // the piping, from the boiler up to the emitter and back
-  QPointF tankConnection;   // where the tank hangs from the loop
-  QRectF tank;              // the tank shell, below the connection
-  double diaphragmY = 0.0;  // the diaphragm: water above it, air charge below
-  double topOfSystemY = 0.0;
-  QLineF heightMark;  // from the top of the system down to the tank connection
+  double scale = 1.0;         // widget pixels per drawing unit, > 0 for a non-empty widget
+  QRectF boiler;              // widget pixels, as every position below
+  QRectF reliefValve;         // on top of the boiler
+  QRectF emitter;             // the heat emitter at the top of the system
+  QPolygonF loop;             // the piping, from the boiler up to the emitter and back
+  QPointF tankConnection;     // where the tank hangs from the loop's return run
+  QRectF tank;                // the tank shell, below the connection
+  double diaphragmY = 0.0;    // the diaphragm, inside the tank: water above it, air charge below
+  double topOfSystemY = 0.0;  // level of the top of the system, above the emitter
+  QLineF heightMark;          // from the top of the system down to the tank connection's level
 };
 
 TankLayout tankLayout(const QSizeF& size);

@@ -1,5 +1,6 @@
 // The program's module windows, one per calculation module.
 
+#include "expansion/expansionwindow.h"
 #include "fluids/fluidswindow.h"
 #include "shell/shell.h"
 #include "shell/unavailablemodule.h"
@@ -9,10 +10,10 @@ namespace vireloft::shell {
 ModuleWindow* createModuleWindow(ModuleId id, Shell& shell) {
   switch (id) {
     case ModuleId::Fluids: return new fluids::FluidsWindow(shell);
+    case ModuleId::Expansion: return new expansion::ExpansionTankWindow(shell);
     case ModuleId::RoomLoad:
     case ModuleId::Baseboard:
-    case ModuleId::Circuit:
-    case ModuleId::Expansion: break;
+    case ModuleId::Circuit: break;
   }
   return new UnavailableModuleWindow(id, shell);
 }

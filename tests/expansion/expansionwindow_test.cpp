@@ -2,7 +2,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <memory>
 
@@ -325,7 +325,7 @@ class ExpansionWindowTest : public QObject {
     QTest::mouseClick(find<QPushButton>(window_, QStringLiteral("Help")), Qt::LeftButton);
     QWidget* help = topLevel(QStringLiteral("HelpFormExp"));
     QVERIFY(help);
-    const QString text = find<QPlainTextEdit>(help, QStringLiteral("license"))->toPlainText();
+    const QString text = find<QTextEdit>(help, QStringLiteral("license"))->toPlainText();
     for (const char* range : {"0 to 10 PSI", "0 to 100 feet", "30 to 50 PSI", "0 to 10,000 feet",
                               "0 to 1,000 gallons", "100 to 250 degrees F", "40 to 90 degrees F"})
       QVERIFY2(text.contains(QString::fromUtf8(range)), range);

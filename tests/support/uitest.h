@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <type_traits>
 
 namespace vireloft::testing {
 
@@ -18,7 +19,8 @@ namespace vireloft::testing {
 QStringList objectNames(const QObject* root);
 
 // The control named `name` under `root` (or `root` itself). Fails the test, listing the names that
-// do exist, when there is none or it has another type.
+// do exist, when there is none or it has another type. The failed test then goes on with a spare
+// control of that type (where one can be made), so that it reports instead of crashing.
 QObject* findNamed(QObject* root, const QString& name);
 
 template <typename T>
@@ -29,6 +31,12 @@ T* find(QObject* root, const QString& name) {
     QTest::qFail(
         qPrintable(QStringLiteral("'%1' has type %2").arg(name, object->metaObject()->className())),
         __FILE__, __LINE__);
+  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+    if (!typed) {
+      static T* spare = new T;
+      return spare;
+    }
+  }
   return typed;
 }
 

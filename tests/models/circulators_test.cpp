@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace vireloft::models {
 namespace {
 
@@ -78,6 +80,13 @@ TEST(CirculatorCatalogueTest, EveryCurveCrossesZeroHeadAtItsStoredFlow) {
     EXPECT_GT(CirculatorHead(index, root - 0.006f), 0.0f) << Circulators[i].name;
     EXPECT_LT(CirculatorHead(index, root + 0.006f), 0.0f) << Circulators[i].name;
   }
+}
+
+TEST(CirculatorHeadTest, OneStepBelowTheThresholdFlowTheWarningIsOff) {
+  const float atThreshold = 23.0151482f;  // "Taco 007": head exactly 0.1 × 11 ft
+  ASSERT_EQ(CirculatorHead(87, atThreshold), static_cast<float>(0.1 * 11.0));
+  EXPECT_TRUE(HighFlowWarning(87, atThreshold));
+  EXPECT_FALSE(HighFlowWarning(87, std::nextafter(atThreshold, 0.0f)));
 }
 
 TEST(CirculatorCatalogueTest, TwoNamesShareOneCurve) {

@@ -15,11 +15,11 @@ namespace vireloft::models {
 constexpr int CirculatorCount = 105;
 
 struct Circulator {
-  std::string_view name;  // list text
-  float c0;               // shut-off head, ft
-  float c1;               // ft/gpm
-  float c2;               // ft/gpm²
-  float zeroHeadFlow;     // gpm, where the curve reaches zero head
+  std::string_view name;  // list text, exactly as shown in the circulator lists
+  float c0;               // shut-off head, ft, 4.5..54
+  float c1;               // linear coefficient, ft/gpm, -1.4..0.1454
+  float c2;               // quadratic coefficient, ft/gpm², -0.3..0
+  float zeroHeadFlow;     // flow where the curve reaches zero head, gpm, 5.9..214.35
 };
 
 extern const std::array<Circulator, CirculatorCount> Circulators;

@@ -17,10 +17,10 @@ constexpr int TubeCount = 22;
 constexpr int FittingKinds = 10;
 
 struct Tube {
-  std::string_view size;  // "3/8", "1.25", ...
-  int blanks;             // blanks between the inch mark and the type text
+  std::string_view size;  // nominal size text, "3/8" .. "3" (in)
+  int blanks;             // blanks between the inch mark and the type text, 3..8
   std::string_view type;  // "M Copper Tube", "PEX Tube", "PEX-AL-PEX Tube"
-  double coefficient;     // c of the resistance law
+  double coefficient;     // c of the resistance law, ft/gpm^1.75 per ft of tube and unit alpha
 };
 
 extern const std::array<Tube, TubeCount> Tubes;
@@ -30,13 +30,14 @@ std::string TubeListText(int tubeIndex);
 
 // Equivalent length in ft of tube `tubeIndex` of one fitting of kind 1..10: 90° elbow, 45° elbow,
 // straight tee, side port tee, gate valve, globe valve, ball valve, angle valve, reducing
-// coupling, flow check valve.
+// coupling, flow check valve. 0 for a tube index outside 0..21 or a kind outside 1..10.
 double FittingEquivalentLength(int tubeIndex, int kind);
 
 struct PipingSegment {
-  std::int16_t tubeIndex = 2;                    // 0..21
-  std::array<std::int16_t, 11> pipingCounts{};  // [0] length, ft; [1..10] fitting counts
-  double resistance = 0.0;                       // ft/gpm^1.75
+  std::int16_t tubeIndex = 2;                   // tube list index, 0..21
+  std::array<std::int16_t, 11> pipingCounts{};  // [0] tube length, whole ft; [1..10] fitting
+                                                // counts of kinds 1..10, whole numbers
+  double resistance = 0.0;                      // ft/gpm^1.75, >= 0
 };
 
 // Resistance of the run for a fluid factor `alpha`, rounded to single precision; 0 when the
@@ -44,7 +45,7 @@ struct PipingSegment {
 float SegmentResistance(const PipingSegment& segment, float alpha);
 
 // Head lost by a run of resistance r at `flow` gpm (ft), and the same as a pressure drop (psi)
-// for a fluid of `density` lb/ft³.
+// for a fluid of `density` lb/ft³. The flow is 0 or more (a negative flow has no value).
 double HeadLoss(double resistance, double flow);
 double PressureDrop(double resistance, double flow, double density);
 

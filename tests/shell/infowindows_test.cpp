@@ -1,6 +1,5 @@
 #include "shell/infowindows.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 
@@ -12,15 +11,6 @@ using vireloft::shell::InfoId;
 using vireloft::shell::ModuleId;
 using vireloft::shell::Shell;
 
-class UrlRecorder : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> opened;
-
- public slots:
-  void open(const QUrl& url) { opened << url; }
-};
 
 class InfoWindowsTest : public QObject {
   Q_OBJECT
@@ -75,12 +65,10 @@ class InfoWindowsTest : public QObject {
 
   void theAddressLabelOpensTheWebsite() {
     UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
     find<QAbstractButton>(shell_->launcher(), "Command3")->click();
     QWidget* first = topLevel(QStringLiteral("EditionInfoFORM1"));
     auto* address = find<QLabel>(first, "Label1");
     QTest::mouseClick(address, Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(recorder.opened.size(), 1);
     QCOMPARE(address->text(), QStringLiteral("www.lernova.example"));
   }

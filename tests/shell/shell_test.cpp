@@ -1,7 +1,6 @@
 #include "shell/shell.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,16 +26,6 @@ const char* const WindowNames[] = {"ROOMLOADFRM", "Baseboard", "Circalc", "Expan
 
 }  // namespace
 
-// Records the addresses the desktop is asked to open.
-class UrlRecorder : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> opened;
-
- public slots:
-  void open(const QUrl& url) { opened << url; }
-};
 
 class ShellTest : public QObject {
   Q_OBJECT
@@ -181,10 +170,8 @@ class ShellTest : public QObject {
 
   void theWebsiteItemOpensTheMakersAddress() {
     UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
     shell_->showModule(ModuleId::Fluids);
     find<QAction>(shell_->module(ModuleId::Fluids), "WebsiteLink")->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(recorder.opened.size(), 1);
     QCOMPARE(recorder.opened[0].host(), QStringLiteral("www.lernova.example"));
   }

@@ -1,6 +1,7 @@
 #include "support/uitest.h"
 
 #include <QAbstractButton>
+#include <QDesktopServices>
 
 #include "shell/feedback.h"
 
@@ -84,6 +85,16 @@ void MessageWatcher::poll() {
   }
   seen_.append({modal->windowTitle(), QStringLiteral("<unexpected modal window>")});
   modal->close();
+}
+
+UrlRecorder::UrlRecorder() {
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+  QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
+}
+
+UrlRecorder::~UrlRecorder() {
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+  QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 }
 
 }  // namespace vireloft::testing

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <type_traits>
 
@@ -73,6 +74,20 @@ class MessageWatcher : public QObject {
 
   QTimer timer_;
   QList<Seen> seen_;
+};
+
+// Records the web addresses the desktop is asked to open, in place of a browser:
+//   UrlRecorder urls;  ...  urls.opened
+class UrlRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  UrlRecorder();
+  ~UrlRecorder() override;
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened << url; }
 };
 
 }  // namespace vireloft::testing

@@ -49,7 +49,7 @@ std::string PlainBranchLabelText(double resistance) {
   return text::formatNumber(resistance, "#.####");
 }
 
-CircuitTexts CircuitDisplayTexts(const CircuitState& state, const CircuitInputs& inputs) {
+CircuitTexts CircuitDisplayTexts(const CircuitState& state) {
   CircuitTexts texts;
   texts.systemFlow = SystemFlowText(state.systemFlow);
   texts.headAdded = text::formatNumber(state.headAdded, "##.00");
@@ -64,10 +64,8 @@ CircuitTexts CircuitDisplayTexts(const CircuitState& state, const CircuitInputs&
     texts.branchFlows.push_back(
         state.branchOn[i] || lastWithHeaders ? BranchFlowText(state.branchFlow[i]) : "0.0");
     const BranchEmitter& emitter = state.emitters[i];
-    texts.emitterOutputs.push_back(
-        EmitterActive(emitter, state.branchFlow[i], inputs.supplyTemperature)
-            ? text::formatNumber(emitter.output, "#######")
-            : "0.0");
+    texts.emitterOutputs.push_back(emitter.active ? text::formatNumber(emitter.output, "#######")
+                                                  : "0.0");
     if (state.valvesShown)
       texts.valveCv.push_back(ValveCvApplies(state, i) ? ValveCvText(state.valveCv[i])
                                                        : NotApplicable);

@@ -33,7 +33,7 @@ struct CircuitTexts {
 };
 
 // The texts of the last RecalculateCircuit. The resistance labels are state.resistanceLabels.
-CircuitTexts CircuitDisplayTexts(const CircuitState& state, const CircuitInputs& inputs);
+CircuitTexts CircuitDisplayTexts(const CircuitState& state);
 
 std::string SystemFlowText(double flow);
 std::string BranchFlowText(double flow);

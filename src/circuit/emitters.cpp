@@ -53,7 +53,7 @@ bool EmitterActive(const BranchEmitter& emitter, double flow, float supplyTemper
 
 EmitterResult EmitterOutput(const BranchEmitter& emitter, double flow, int tubeLength,
                             float supplyTemperature, float density, float specificHeat) {
-  if (!EmitterActive(emitter, flow, supplyTemperature)) return {supplyTemperature, 0.0f};
+  if (!EmitterActive(emitter, flow, supplyTemperature)) return {supplyTemperature, 0.0f, false};
   const double ts = supplyTemperature;
   const double ta = emitter.roomAir;
   const double capacityRate = density * (specificHeat * 8.01) * flow;  // Btu/(hr·°F)
@@ -70,7 +70,7 @@ EmitterResult EmitterOutput(const BranchEmitter& emitter, double flow, int tubeL
     const float t = static_cast<float>(ua / capacityRate);
     outlet = static_cast<float>((ts - ta) * std::exp(-static_cast<double>(t)) + ta);
   }
-  return {outlet, static_cast<float>(capacityRate * (ts - outlet))};
+  return {outlet, static_cast<float>(capacityRate * (ts - outlet)), true};
 }
 
 void ComputeEmitterOutputs(CircuitState& state, const CircuitInputs& inputs) {
@@ -84,6 +84,7 @@ void ComputeEmitterOutputs(CircuitState& state, const CircuitInputs& inputs) {
                                                inputs.supplyTemperature, density, specificHeat);
     emitter.outletTemperature = result.outletTemperature;
     emitter.output = result.output;
+    emitter.active = result.active;
   }
 }
 

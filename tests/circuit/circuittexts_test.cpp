@@ -101,7 +101,7 @@ TEST_P(CircuitDisplayTextsTest, ShowsTheResults) {
   CircuitState state = LoadedCircuitState();
   c.setUp(state);
   RecalculateCircuit(state, CircuitInputs{});
-  const CircuitTexts texts = CircuitDisplayTexts(state, CircuitInputs{});
+  const CircuitTexts texts = CircuitDisplayTexts(state);
   EXPECT_EQ(texts.systemFlow, c.systemFlow);
   EXPECT_EQ(texts.headAdded, c.head);
   EXPECT_EQ(texts.differentialPressure, c.pressure);
@@ -166,7 +166,7 @@ TEST_P(EmitterOutputTextTest, ShowsWholeBtuPerHourOrZero) {
   state.emitters[0].roomAir = c.roomAir;
   state.branchOn[0] = c.on;
   RecalculateCircuit(state, inputs);
-  EXPECT_EQ(CircuitDisplayTexts(state, inputs).emitterOutputs.at(0), c.text);
+  EXPECT_EQ(CircuitDisplayTexts(state).emitterOutputs.at(0), c.text);
 }
 
 // clang-format off
@@ -194,7 +194,7 @@ TEST(ValveCvTextTest, OneTextPerBranchInUseWhileTheValvesAreShown) {
   SetValveResistance(state, 1, 25);
   state.branchOn[1] = false;
   RecalculateCircuit(state, CircuitInputs{});
-  EXPECT_EQ(CircuitDisplayTexts(state, CircuitInputs{}).valveCv,
+  EXPECT_EQ(CircuitDisplayTexts(state).valveCv,
             (std::vector<std::string>{"1.04", "N/A", "N/A"}));  // Cv 1.03996
 }
 

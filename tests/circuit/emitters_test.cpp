@@ -93,6 +93,7 @@ TEST_P(EmitterOutputTest, GivesOutletTemperatureAndOutput) {
       EmitterOutput(emitter, c.flow, c.tubeLength, c.supply, Density, SpecificHeat);
   EXPECT_NEAR(result.outletTemperature, c.outlet, 0.005);
   EXPECT_NEAR(result.output, c.output, 0.5);
+  EXPECT_EQ(result.active, c.output != 0.0);
   EXPECT_TRUE(std::isfinite(result.output));
 }
 

@@ -148,7 +148,7 @@ TEST_P(BypassOperatingPointTest, SharesTheCirculatorFlowWithTheNetwork) {
     EXPECT_NEAR(rho / 144.0 * acrossDE, c.threshold + 0.301 * state.bypassFlow, 0.005);
   }
 
-  const CircuitTexts texts = CircuitDisplayTexts(state, inputs);
+  const CircuitTexts texts = CircuitDisplayTexts(state);
   EXPECT_EQ(texts.bypassFlow, c.bypassText);
   EXPECT_EQ(texts.branchFlows.at(0), c.branchText);
   if (c.resistanceDE == 0.0) {
@@ -190,7 +190,7 @@ TEST(BypassOperatingPointTest, EveryBranchOffShowsNotApplicableResistances) {
   state.numberOfBranches = 3;
   state.branchOn = {};
   RecalculateCircuit(state, withThreshold(1.42));
-  const CircuitTexts texts = CircuitDisplayTexts(state, withThreshold(1.42));
+  const CircuitTexts texts = CircuitDisplayTexts(state);
   EXPECT_EQ(texts.branchFlows, (std::vector<std::string>{"0.0", "0.0", "0.0"}));
   EXPECT_EQ(texts.resistanceDE, "N/A");
   EXPECT_EQ(texts.systemResistance, "N/A");
@@ -260,7 +260,7 @@ TEST_P(ValveCvTest, ShowsCvOrNotApplicable) {
     EXPECT_NEAR(state.valveCv[0], expected, expected * 1e-6);
     EXPECT_NEAR(state.valveCv[0], c.cv, 0.0005);
   }
-  EXPECT_EQ(CircuitDisplayTexts(state, CircuitInputs{}).valveCv.at(0), c.text);
+  EXPECT_EQ(CircuitDisplayTexts(state).valveCv.at(0), c.text);
 }
 
 // clang-format off
@@ -281,7 +281,7 @@ TEST(ValveCvTest, HiddenValvesGiveNoCvTexts) {
   SetValveResistance(state, 0, 25);
   HideBalancingValves(state);
   RecalculateCircuit(state, CircuitInputs{});
-  EXPECT_TRUE(CircuitDisplayTexts(state, CircuitInputs{}).valveCv.empty());
+  EXPECT_TRUE(CircuitDisplayTexts(state).valveCv.empty());
   EXPECT_NEAR(state.systemFlow, 7.3355, 0.003);  // the valve does not count
 }
 
@@ -295,17 +295,17 @@ TEST(BalancingValveTest, ATypedResistanceBranchKeepsItsFlowWhenTheSliderMoves) {
   ShowBalancingValves(state);  // adds the valve, which is still 0
   RecalculateCircuit(state, inputs);
   const double flow = state.branchFlow[0];
-  EXPECT_EQ(CircuitDisplayTexts(state, inputs).valveCv.at(0), "N/A");
+  EXPECT_EQ(CircuitDisplayTexts(state).valveCv.at(0), "N/A");
 
   SetValveResistance(state, 0, 40);
   EXPECT_EQ(state.branchResistance[0], 0.5);
   RecalculateCircuit(state, inputs);
   EXPECT_EQ(state.branchFlow[0], flow);
-  const std::string cvAt4 = CircuitDisplayTexts(state, inputs).valveCv.at(0);
+  const std::string cvAt4 = CircuitDisplayTexts(state).valveCv.at(0);
   SetValveResistance(state, 0, 90);
   RecalculateCircuit(state, inputs);
   EXPECT_EQ(state.branchFlow[0], flow);
-  EXPECT_NE(CircuitDisplayTexts(state, inputs).valveCv.at(0), cvAt4);
+  EXPECT_NE(CircuitDisplayTexts(state).valveCv.at(0), cvAt4);
 
   // Showing the valves again adds the slider's resistance to that branch.
   HideBalancingValves(state);

@@ -1,0 +1,221 @@
+#include "circuit/circuit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "circuit/bisection.h"
+#include "circuit/circuittexts.h"
+#include "circuit/valves.h"
+#include "models/circulators.h"
+#include "models/fluids.h"
+
+namespace vireloft::circuit {
+namespace {
+
+constexpr double Exponent = 1.75;
+
+int branchesInUse(const CircuitState& state) {
+  return std::clamp<int>(state.numberOfBranches, 0, BranchPositions);
+}
+
+double fluidTemperature(const CircuitInputs& inputs) {
+  return static_cast<float>(inputs.supplyTemperature - 10.0f);
+}
+
+// Two resistances in parallel.
+double parallel(double a, double b) {
+  return std::pow(std::pow(1.0 / a, 1.0 / Exponent) + std::pow(1.0 / b, 1.0 / Exponent), -Exponent);
+}
+
+// The common piping counts only when header piping is defined.
+double commonResistance(const CircuitState& state) {
+  return state.headerDefined ? state.headerResistance[CommonPiping] : 0.0;
+}
+
+}  // namespace
+
+CircuitState LoadedCircuitState() {
+  CircuitState state;
+  HideBalancingValves(state);
+  return state;
+}
+
+CircuitSegment& Segment(CircuitState& state, SegmentKind kind, int index) {
+  return kind == SegmentKind::Branch ? state.branchSegments.at(index)
+                                     : state.headerSegments.at(index);
+}
+
+const CircuitSegment& Segment(const CircuitState& state, SegmentKind kind, int index) {
+  return kind == SegmentKind::Branch ? state.branchSegments.at(index)
+                                     : state.headerSegments.at(index);
+}
+
+double CircuitDensity(const CircuitInputs& inputs) {
+  return models::DensityPolynomial(inputs.fluidIndex, fluidTemperature(inputs));
+}
+
+float CircuitAlpha(const CircuitInputs& inputs) {
+  const double t = fluidTemperature(inputs);
+  const float density = static_cast<float>(models::DensityPolynomial(inputs.fluidIndex, t));
+  const double viscosity = models::ViscosityPolynomial(inputs.fluidIndex, t);
+  if (viscosity == 0.0) return 0.0f;
+  return static_cast<float>(std::pow(density / viscosity, -0.25));
+}
+
+double CircuitSpecificHeat(const CircuitInputs& inputs) {
+  const double t = fluidTemperature(inputs);
+  if (inputs.fluidIndex == 0)
+    return 1.012481 - 0.0003079704 * t + 1.752657e-6 * t * t - 2.078224e-9 * t * t * t;
+  return models::SpecificHeatPolynomial(inputs.fluidIndex, t);
+}
+
+void RecomputeSegmentResistances(CircuitState& state, const CircuitInputs& inputs) {
+  const float alpha = CircuitAlpha(inputs);
+  for (int i = 0; i < BranchPositions; ++i) {
+    CircuitSegment& segment = state.branchSegments[i];
+    if (segment.useResistanceInput) continue;
+    segment.piping.resistance = models::SegmentResistance(segment.piping, alpha);
+    state.branchResistance[i] = state.valvesShown
+                                    ? state.valveResistance[i] + segment.piping.resistance
+                                    : segment.piping.resistance;
+    state.resistanceLabels[i] = SegmentLabelText(state.branchResistance[i]);
+  }
+  for (int i = 0; i <= CommonPiping; ++i) {
+    CircuitSegment& segment = state.headerSegments[i];
+    if (segment.useResistanceInput) continue;
+    segment.piping.resistance = models::SegmentResistance(segment.piping, alpha);
+    state.headerResistance[i] = segment.piping.resistance;
+    state.resistanceLabels[BranchPositions + i] = SegmentLabelText(state.headerResistance[i]);
+  }
+}
+
+double NetworkResistance(CircuitState& state) {
+  state.allOff = false;
+  int k = branchesInUse(state) - 1;
+  while (k >= 0 && !state.branchOn[k]) --k;
+  if (k < 0) {
+    state.allOff = true;
+    return 0.0;
+  }
+  float r = static_cast<float>(state.branchResistance[k]);
+  if (state.headerDefined) r = static_cast<float>(r + state.headerResistance[k]);
+  for (int i = k - 1; i >= 0; --i) {
+    if (state.branchOn[i]) r = static_cast<float>(parallel(state.branchResistance[i], r));
+    // The flow passes the take-off of a branch that is off too.
+    if (state.headerDefined) r = static_cast<float>(r + state.headerResistance[i]);
+  }
+  return r;
+}
+
+void SolveOperatingPoint(CircuitState& state, const CircuitInputs& inputs) {
+  if (state.bypassOn && BypassOpens(state, inputs)) {
+    SolveBypassOperatingPoint(state, inputs);
+    return;
+  }
+  state.operatingPointFound = true;
+  if (state.allOff) {
+    state.networkFlow = 0.0;
+  } else {
+    const models::Circulator& pump = models::Circulators.at(inputs.circulatorIndex);
+    const double rt = state.networkResistance + commonResistance(state);
+    const auto residual = [&](double f) {
+      float h = static_cast<float>(-(rt * std::pow(f, Exponent)));
+      h = static_cast<float>(h + static_cast<double>(pump.c0));
+      h = static_cast<float>(h + static_cast<double>(pump.c1) * f);
+      h = static_cast<float>(h + static_cast<double>(pump.c2) * (f * f));
+      return h;
+    };
+    const BisectionOutcome outcome = BisectFlow(1.2 * pump.zeroHeadFlow, residual);
+    state.networkFlow = outcome.flow;
+    state.operatingPointFound = outcome.converged;
+  }
+  state.bypassFlow = 0.0;
+  state.systemFlow = state.networkFlow;
+}
+
+void DistributeBranchFlows(CircuitState& state, const CircuitInputs& inputs) {
+  const double rho = CircuitDensity(inputs);
+  state.networkPressure =
+      rho / 144.0 * state.networkResistance * std::pow(state.networkFlow, Exponent);
+  const double commonPressure = state.headerDefined && state.systemFlow > 0.0
+                                    ? rho / 144.0 * state.headerResistance[CommonPiping] *
+                                          std::pow(state.systemFlow, Exponent)
+                                    : 0.0;
+
+  if (state.allOff) {
+    // Nothing passes the network: the circulator works against the bypass or a closed circuit.
+    const float head =
+        models::CirculatorHead(inputs.circulatorIndex, static_cast<float>(state.bypassFlow));
+    state.pumpPressure = head;
+    state.headAdded = head;
+    state.differentialPressure = rho * head / 144.0;
+  } else {
+    state.pumpPressure = state.networkPressure + commonPressure;
+    state.differentialPressure = state.pumpPressure;
+    state.headAdded = state.pumpPressure * 144.0 / rho;
+  }
+
+  const int branches = branchesInUse(state);
+  if (!state.headerDefined) {
+    const double head = 144.0 * state.networkPressure / rho;
+    for (int i = 0; i < branches; ++i)
+      state.branchFlow[i] =
+          state.branchOn[i] ? std::pow(head / state.branchResistance[i], 1.0 / Exponent) : 0.0;
+    return;
+  }
+
+  // Marching outwards from D and E: each header segment carries what the branches beyond it
+  // take, and the pressure at a take-off is what its branch loses.
+  double pressure = state.networkPressure;
+  double remaining = state.networkFlow;
+  int i = 0;
+  while (i <= branches - 1) {
+    double headerPath = state.headerResistance[i];
+    while (!state.branchOn[i]) {
+      state.branchFlow[i] = 0.0;
+      if (i == branches - 1) break;
+      ++i;
+      headerPath += state.headerResistance[i];
+    }
+    if (state.branchOn[i]) {
+      if (remaining < 0.0) {
+        state.branchFlow[i] = 0.0;
+      } else {
+        const double t = (144.0 * pressure / rho - headerPath * std::pow(remaining, Exponent)) /
+                         state.branchResistance[i];
+        state.branchFlow[i] = t >= 0.0 ? std::pow(t, 1.0 / Exponent) : 0.0;
+      }
+    }
+    pressure = rho / 144.0 * state.branchResistance[i] * std::pow(state.branchFlow[i], Exponent);
+    remaining -= state.branchFlow[i];
+    ++i;
+  }
+}
+
+void ComputeShownResistances(CircuitState& state, const CircuitInputs& inputs) {
+  const double rho = CircuitDensity(inputs);
+  if (state.systemFlow != 0.0)
+    state.systemResistance =
+        (state.pumpPressure * 144.0 / rho) / std::pow(state.systemFlow, Exponent);
+  if (state.allOff) return;  // shown as "N/A"
+  double resistance = state.networkResistance;
+  if (state.bypassFlow >= 0.001) {
+    const float bypass = static_cast<float>((state.networkPressure * 144.0 / rho) /
+                                            std::pow(state.bypassFlow, Exponent));
+    resistance = parallel(bypass, state.networkResistance);
+  }
+  state.resistanceDE = static_cast<float>(resistance);
+}
+
+void RecalculateCircuit(CircuitState& state, const CircuitInputs& inputs) {
+  state.networkResistance = NetworkResistance(state);
+  SolveOperatingPoint(state, inputs);
+  DistributeBranchFlows(state, inputs);
+  ComputeShownResistances(state, inputs);
+  if (state.valvesShown) ComputeValveCv(state);
+  ComputeEmitterOutputs(state, inputs);
+  state.highFlow =
+      models::HighFlowWarning(inputs.circulatorIndex, static_cast<float>(state.systemFlow));
+}
+
+}  // namespace vireloft::circuit

@@ -1,0 +1,51 @@
+#pragma once
+// What the circuit window displays, as texts ready to be copied into its controls.
+//
+// Every number goes through a display pattern that depends on its size band:
+//   system flow      ≥ 0.001 "##.##", else "0.0"
+//   head, pressure   "##.00"
+//   branch flow      ≥ 10 "##.0", ≥ 0.01 "##.#0", ≥ 0.0001 "##.##0", else "0.00";
+//                    a branch that is off "0.0" (with header piping the last branch reads "0.00")
+//   bypass flow      ≥ 1 "##.#0", ≥ 0.001 "##.##0", else "0.0"
+//   emitter output   "#######"; "0.0" for a branch without output
+//   resistances      > 9.9999 "##.##", ≥ 1 "#.###", else ".#####"; "N/A" when every branch is off
+//   valve Cv         "##.###"; "N/A" without valve resistance or without flow
+//   segment labels   ≥ 10 "###.##", else "#.####"; branch labels rewritten on showing the
+//                    balancing valves ≥ 1 "0.##0", else "0.#000"; on hiding them "#.####"
+
+#include <string>
+#include <vector>
+
+#include "circuit/circuit.h"
+
+namespace vireloft::circuit {
+
+struct CircuitTexts {
+  std::string systemFlow;                   // SysFlowrateTxt
+  std::string headAdded;                    // PressureFT
+  std::string differentialPressure;         // PressurePSI
+  std::vector<std::string> branchFlows;     // FlowrateBranch(i), one per branch in use
+  std::string bypassFlow;                   // FlowrateBranch(12)
+  std::vector<std::string> emitterOutputs;  // BTUHR(i), one per branch in use
+  std::string resistanceDE;                 // ResistDE
+  std::string systemResistance;             // ResistanceSYS
+  std::vector<std::string> valveCv;         // CVvalue(i), one per branch in use; empty when hidden
+};
+
+// The texts of the last RecalculateCircuit. The resistance labels are state.resistanceLabels.
+CircuitTexts CircuitDisplayTexts(const CircuitState& state);
+
+std::string SystemFlowText(double flow);
+std::string BranchFlowText(double flow);
+std::string BypassFlowText(double flow);
+std::string ResistanceText(double resistance);  // ResistDE and ResistanceSYS
+std::string ValveCvText(float cv);
+
+// Resistance labels: after a piping change, a recompute or a slider move ("###.##"/"#.####"),
+// the branch labels when the balancing valves are shown ("0.##0"/"0.#000") and when they are
+// hidden ("#.####").
+std::string SegmentLabelText(double resistance);
+std::string BalancedBranchLabelText(double resistance);
+std::string PlainBranchLabelText(double resistance);
+
+}  // namespace vireloft::circuit

@@ -1,0 +1,72 @@
+#pragma once
+// Branch heat emitters: nothing, a fin-tube baseboard element or a radiant floor circuit.
+//
+// An emitter does not change the hydraulics; it turns the branch flow f and the supply
+// temperature Ts into an outlet temperature To and an output W (Ts − To), with the capacity rate
+// W = ρ (cp 8.01) f. Fin-tube: To = S^(−2.397) + Ta with S = (Ts − Ta)^(−0.4172) +
+// f^(−0.96) (B 8.082e-7 Lb). Radiant floor: To = (Ts − Ta) e^(−UA/W) + Ta, where U is the floor
+// construction's cubic in the finish floor R-value and A the embedded share of the branch tube.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vireloft::circuit {
+
+struct CircuitState;
+struct CircuitInputs;
+
+enum class EmitterType : std::int16_t { None = 0, FinTube = 1, RadiantFloor = 2 };
+
+struct BranchEmitter {
+  EmitterType type = EmitterType::None;  // none, fin-tube baseboard or radiant floor circuit
+  float roomAir = 70.0f;                 // °F, 50..90: room air temperature
+  float baseboardLength = 10.0f;         // ft, 0..1000: fin-tube element length
+  float baseboardRating = 295.0f;        // Btu/hr per ft at 200 °F and 1 gpm, 0..2000
+  std::int16_t floorConstruction = 0;    // 0..11: position in FloorConstructions
+  float finishFloorR = 0.1f;             // °F·hr·ft²/Btu, 0..2.5: finish flooring R-value
+  float percentInFloor = 100.0f;         // %, 30..100: share of the branch tube in the floor
+  float outletTemperature = 0.0f;        // °F: water leaving the emitter (result; the supply
+                                         // temperature when the emitter gives no output)
+  float output = 0.0f;                   // Btu/hr: heat output (result)
+  bool active = false;  // result: the output applies; otherwise the window shows "0.0"
+};
+
+struct EmitterResult {
+  float outletTemperature;  // °F
+  float output;             // Btu/hr
+  bool active;              // EmitterActive
+};
+
+constexpr int FloorConstructionCount = 12;
+
+struct FloorConstruction {
+  std::string_view first;   // thickness text, or the whole description for tube and plate
+  std::string_view second;  // slab text; empty for tube and plate
+  float a0, a1, a2, a3;     // U = a0 + a1 R + a2 R² + a3 R³, Btu/(hr·ft·°F)
+};
+
+extern const std::array<FloorConstruction, FloorConstructionCount> FloorConstructions;
+
+// The list text: first, inch mark, second, inch mark, "o.c." for slabs; first, inch mark, "o.c."
+// for tube and plate.
+std::string FloorConstructionText(int index);
+
+// U of the emitter's floor construction at its finish floor R-value, Btu/(hr·ft·°F).
+float FloorOutputCoefficient(const BranchEmitter& emitter);
+
+// Whether the branch's emitter gives an output: the branch carries flow, has an emitter, and
+// for a fin-tube element the supply is warmer than the room air (the law has no value otherwise).
+bool EmitterActive(const BranchEmitter& emitter, double flow, float supplyTemperature);
+
+// Outlet temperature and output of one emitter (single precision); no output and the supply
+// temperature at the outlet when not EmitterActive. `tubeLength` is the branch tube length in
+// whole feet, `density` and `specificHeat` the single-precision fluid values.
+EmitterResult EmitterOutput(const BranchEmitter& emitter, double flow, int tubeLength,
+                            float supplyTemperature, float density, float specificHeat);
+
+// Sets the outlet temperature and output of every branch in use.
+void ComputeEmitterOutputs(CircuitState& state, const CircuitInputs& inputs);
+
+}  // namespace vireloft::circuit

@@ -1,0 +1,161 @@
+#include "circuit/valves.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "circuit/circuittexts.h"
+#include "models/circulators.h"
+#include "shell/numbertext.h"
+
+namespace vireloft::circuit {
+namespace {
+
+constexpr double Exponent = 1.75;
+constexpr double BracketWidth = 0.001;  // gpm
+constexpr int MaximumHalvings = 200;
+
+double commonResistance(const CircuitState& state) {
+  return state.headerDefined ? state.headerResistance[CommonPiping] : 0.0;
+}
+
+double head(const CircuitInputs& inputs, double flow) {
+  return models::CirculatorHead(inputs.circulatorIndex, static_cast<float>(flow));
+}
+
+}  // namespace
+
+const std::array<BypassValve, BypassValveCount> BypassValves = {{
+    {"Caleffi 519500(3/4)", 1.42f, 8.52f, 0.301f},
+    {"Caleffi 519700(1-1/4)", 1.42f, 8.52f, 0.0538f},
+    {"Danfosss AVDO 15 (1/2)", 0.8f, 7.3f, 0.333f},
+    {"Danfosss AVDO 20 (3/4)", 0.8f, 7.3f, 0.269f},
+    {"Danfosss AVDO 25 (1)", 0.8f, 7.3f, 0.123f},
+    {"Honeywell D146M1032(3/4)", 1.5f, 15.0f, 0.333f},
+    {"Honeywell D146M1032(1-1/4)", 3.0f, 17.0f, 0.036f},
+    {"Oventrop 1085006 & 1085206 (3/4)", 0.73f, 7.3f, 0.194f},
+    {"Oventrop 1085008 & 1085208 (1)", 0.73f, 7.3f, 0.1289f},
+    {"Oventrop 1085010 & 1085210 (1-1/4)", 0.73f, 7.3f, 0.08317f},
+}};
+
+std::string BypassRangeText(std::int16_t bypassIndex) {
+  const BypassValve& valve = BypassValves.at(bypassIndex);
+  return "Range " + text::shortestText(valve.lowest) + " To " + text::shortestText(valve.highest);
+}
+
+ThresholdCheck CheckThreshold(double value, std::int16_t bypassIndex) {
+  const BypassValve& valve = BypassValves.at(bypassIndex);
+  const float single = static_cast<float>(value);
+  std::string shown = text::canonicalText(value);
+  bool beep = false;
+  if (single < valve.lowest) {
+    shown = text::shortestText(valve.lowest);
+    beep = true;
+  } else if (single > valve.highest) {
+    shown = text::shortestText(valve.highest);
+    beep = true;
+  }
+  return {text::canonicalText(text::readNumber(shown)), beep};
+}
+
+bool BypassOpens(const CircuitState& state, const CircuitInputs& inputs) {
+  const double rho = CircuitDensity(inputs);
+  const double rn = state.networkResistance;
+  // The network flow at which the pressure across the network reaches the threshold.
+  const double x =
+      rn >= 0.0001 ? std::pow((inputs.threshold * 144.0 / rho) / rn, 1.0 / Exponent) : 0.0;
+  const double h = head(inputs, x) - commonResistance(state) * std::pow(x, Exponent) -
+                   rn * std::pow(x, Exponent);
+  return h > 0.0;
+}
+
+void SolveBypassOperatingPoint(CircuitState& state, const CircuitInputs& inputs) {
+  const double rho = CircuitDensity(inputs);
+  const double rn = state.networkResistance;
+  const double rc = commonResistance(state);
+  const double t = inputs.threshold;
+  const double k = BypassValves.at(inputs.bypassIndex).slope;
+  double lower = 0.0;
+  double upper = 1.2 * models::Circulators.at(inputs.circulatorIndex).zeroHeadFlow;
+  double x = upper;
+  int halvings = 0;
+  state.bypassFlow = 0.0;
+  while (upper - lower > BracketWidth) {
+    if (halvings == MaximumHalvings) {
+      state.systemFlow = state.bypassFlow = state.networkFlow = 0.0;
+      state.operatingPointFound = false;
+      return;
+    }
+    ++halvings;
+    bool pumpAhead = false;
+    if (state.allOff) {
+      // x is the bypass flow, the only flow.
+      const double pump = rho / 144.0 * (head(inputs, x) - rc * std::pow(x, Exponent));
+      const double valve = t + k * x;
+      pumpAhead = pump - valve >= 0.0;
+    } else {
+      // x is the network flow; the bypass takes what the pressure beyond the threshold passes.
+      const double networkPressure = rho / 144.0 * rn * std::pow(x, Exponent);
+      state.bypassFlow = std::max(0.0, (networkPressure - t) / k);
+      state.systemFlow = state.bypassFlow + x;
+      const double g = head(inputs, state.systemFlow) - rc * std::pow(state.systemFlow, Exponent) -
+                       rn * std::pow(x, Exponent);
+      pumpAhead = g >= 0.0;
+    }
+    if (pumpAhead) {
+      lower = x;
+    } else {
+      upper = x;
+    }
+    x = (lower + upper) / 2.0;
+  }
+  state.operatingPointFound = true;
+  if (state.allOff) {
+    state.bypassFlow = state.systemFlow = x;
+    state.networkFlow = 0.0;
+  } else {
+    state.systemFlow = state.bypassFlow + x;
+    state.networkFlow = static_cast<float>(x);
+  }
+}
+
+void SetValveResistance(CircuitState& state, int branch, int sliderValue) {
+  const int position = std::clamp(sliderValue, 0, SliderMaximum);
+  state.valveResistance.at(branch) = static_cast<float>(position / 10.0);
+  const CircuitSegment& segment = state.branchSegments[branch];
+  state.branchResistance[branch] = segment.useResistanceInput
+                                       ? segment.piping.resistance
+                                       : state.valveResistance[branch] + segment.piping.resistance;
+  state.resistanceLabels[branch] = SegmentLabelText(state.branchResistance[branch]);
+}
+
+void ShowBalancingValves(CircuitState& state) {
+  state.valvesShown = true;
+  for (int i = 0; i < BranchPositions; ++i) {
+    state.branchResistance[i] =
+        state.valveResistance[i] + state.branchSegments[i].piping.resistance;
+    state.resistanceLabels[i] = BalancedBranchLabelText(state.branchResistance[i]);
+  }
+}
+
+void HideBalancingValves(CircuitState& state) {
+  state.valvesShown = false;
+  for (int i = 0; i < BranchPositions; ++i) {
+    state.branchResistance[i] = state.branchSegments[i].piping.resistance;
+    state.resistanceLabels[i] = PlainBranchLabelText(state.branchResistance[i]);
+  }
+}
+
+bool ValveCvApplies(const CircuitState& state, int branch) {
+  return state.valveResistance.at(branch) != 0.0f && state.branchFlow.at(branch) != 0.0;
+}
+
+void ComputeValveCv(CircuitState& state) {
+  const int branches = std::clamp<int>(state.numberOfBranches, 0, BranchPositions);
+  for (int i = 0; i < branches; ++i) {
+    if (!ValveCvApplies(state, i)) continue;
+    state.valveCv[i] = static_cast<float>(1.519109051 * std::pow(state.branchFlow[i], 0.125) /
+                                          std::sqrt(static_cast<double>(state.valveResistance[i])));
+  }
+}
+
+}  // namespace vireloft::circuit

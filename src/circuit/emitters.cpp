@@ -48,6 +48,11 @@ bool EmitterActive(const BranchEmitter& emitter, double flow, float supplyTemper
   if (flow == 0.0 || emitter.type == EmitterType::None) return false;
   // (Ts − Ta)^(−0.4172) has no value unless the supply is warmer than the room.
   if (emitter.type == EmitterType::FinTube && !(supplyTemperature > emitter.roomAir)) return false;
+  // An element without length or rating gives off nothing. The law's two exponents are not exact
+  // reciprocals, so left to itself it would show about -52 Btu/hr for it.
+  if (emitter.type == EmitterType::FinTube &&
+      !(emitter.baseboardLength > 0.0f && emitter.baseboardRating > 0.0f))
+    return false;
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "circuit/circuit.h"
 
@@ -122,6 +123,19 @@ TEST(EmitterOutputTest, RadiantTimeConstantMatchesTheReference) {
 }
 
 // Through the whole recalculation: the branch's stored tube length and the module's fluid values.
+TEST(EmitterOutputTest, AFinTubeElementWithoutLengthOrRatingGivesNothing) {
+  for (const auto& [length, rating] : {std::pair{0.0f, 295.0f}, std::pair{10.0f, 0.0f}}) {
+    BranchEmitter emitter;
+    emitter.type = EmitterType::FinTube;
+    emitter.baseboardLength = length;
+    emitter.baseboardRating = rating;
+    const EmitterResult result = EmitterOutput(emitter, DefaultFlow, 100, 180, Density, SpecificHeat);
+    EXPECT_FALSE(result.active) << length << " ft rated " << rating;
+    EXPECT_EQ(result.output, 0.0f);
+    EXPECT_EQ(result.outletTemperature, 180.0f);
+  }
+}
+
 TEST(ComputeEmitterOutputsTest, UsesTheBranchFlowAndItsStoredTubeLength) {
   const float rho = static_cast<float>(CircuitDensity({}));
   const float cp = static_cast<float>(CircuitSpecificHeat({}));

@@ -203,6 +203,20 @@ class AreaVolumeCalcTest : public QObject {
     QCOMPARE(find<QLineEdit>(room_, "Totalheatloss(0)")->text(), QStringLiteral("4,134"));
   }
 
+  void theRValueListStaysUsableWhileTheCalculatorIsOpen() {
+    QTest::mouseClick(find<QPushButton>(room_, "ListRvalues"), Qt::LeftButton);
+    QWidget* list = room_->findChild<QWidget*>(QStringLiteral("MaterialsRValueFRM"));
+    QVERIFY(list);
+    activate(room_);
+    open(0);
+    QVERIFY(!room_->isEnabled());
+    QVERIFY(list->isEnabled());
+    QVERIFY(find<QWidget>(list, "Text1")->isEnabled());
+    clickCalc("CancelButton");
+    QVERIFY(room_->isEnabled());
+    QVERIFY(list->isEnabled());
+  }
+
   void theCloseBoxActsLikeCancel() {
     open(0);
     clickCalc("ClearTotal");

@@ -2,6 +2,7 @@
 
 #include "expansion/expansionwindow.h"
 #include "fluids/fluidswindow.h"
+#include "roomload/roomloadwindow.h"
 #include "shell/shell.h"
 #include "shell/unavailablemodule.h"
 
@@ -11,7 +12,7 @@ ModuleWindow* createModuleWindow(ModuleId id, Shell& shell) {
   switch (id) {
     case ModuleId::Fluids: return new fluids::FluidsWindow(shell);
     case ModuleId::Expansion: return new expansion::ExpansionTankWindow(shell);
-    case ModuleId::RoomLoad:
+    case ModuleId::RoomLoad: return new roomload::RoomLoadWindow(shell);
     case ModuleId::Baseboard:
     case ModuleId::Circuit: break;
   }

@@ -23,7 +23,15 @@ QObject* findNamed(QObject* root, const QString& name) {
     return nullptr;
   }
   if (root->objectName() == name) return root;
-  const auto matches = root->findChildren<QObject*>(name);
+  auto matches = root->findChildren<QObject*>(name);
+  // A window's tool windows are its children; a name they share with the window's own controls
+  // means the window's control.
+  if (matches.size() > 1 && root->isWidgetType()) {
+    const QWidget* window = static_cast<QWidget*>(root)->window();
+    matches.removeIf([window](QObject* o) {
+      return o->isWidgetType() && static_cast<QWidget*>(o)->window() != window;
+    });
+  }
   if (matches.size() == 1) return matches.first();
   const QString problem = matches.isEmpty()
                               ? QStringLiteral("no control named '%1'; there are: %2")

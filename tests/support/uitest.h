@@ -19,9 +19,11 @@ namespace vireloft::testing {
 // The names of every named object under `root`, for failure messages.
 QStringList objectNames(const QObject* root);
 
-// The control named `name` under `root` (or `root` itself). Fails the test, listing the names that
-// do exist, when there is none or it has another type. The failed test then goes on with a spare
-// control of that type (where one can be made), so that it reports instead of crashing.
+// The control named `name` under `root` (or `root` itself). Where a tool window of `root` (a child
+// window) has a control of the same name, the one in `root`'s own window is meant. Fails the test,
+// listing the names that do exist, when there is none or it has another type. The failed test then
+// goes on with a spare control of that type (where one can be made), so that it reports instead of
+// crashing.
 QObject* findNamed(QObject* root, const QString& name);
 
 template <typename T>

@@ -1,0 +1,73 @@
+#include "roomload/lossbargraph.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <algorithm>
+
+#include "roomload/roomload.h"
+#include "shell/qtext.h"
+
+namespace vireloft::roomload {
+namespace {
+
+constexpr int LeftEdge = 6;     // px
+constexpr int Top = 2;          // px
+constexpr int RowPitch = 31;    // px
+constexpr int TextHeight = 16;  // px
+constexpr int BarHeight = 11;   // px
+constexpr int RightMargin = 6;  // px
+
+int fullBarPixels() { return shell::pixelsFromTwips(FullBarLength); }
+
+}  // namespace
+
+BarGraphRow barGraphRow(int row, double lengthTwips) {
+  const int top = Top + row * RowPitch;
+  const double clamped = std::clamp(lengthTwips, 0.0, FullBarLength);
+  const int width = std::max(1, shell::pixelsFromTwips(clamped));
+  return {QRect(LeftEdge, top, fullBarPixels(), TextHeight),
+          QRect(LeftEdge, top + TextHeight, width, BarHeight)};
+}
+
+QSize barGraphSize() {
+  return {LeftEdge + fullBarPixels() + RightMargin, Top + PathCount * RowPitch};
+}
+
+LossBar::LossBar(QWidget* parent) : QWidget(parent) {}
+
+void LossBar::setBarLength(double twips) {
+  length_ = twips;
+  update();
+}
+
+void LossBar::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), QColor(220, 0, 0));
+  p.setPen(QColor(120, 0, 0));
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+LossBarGraph::LossBarGraph(QWidget* parent) : QWidget(parent) {
+  for (int i = 0; i < PathCount; ++i) {
+    auto* label = new QLabel(QStringLiteral("22200"), this);
+    label->setObjectName(shell::arrayName("Heatout", i));
+    auto* bar = new LossBar(this);
+    bar->setObjectName(shell::arrayName("Bargraph", i));
+    heatout_[static_cast<std::size_t>(i)] = label;
+    bars_[static_cast<std::size_t>(i)] = bar;
+    setPath(i, label->text(), MinimumBarLength);
+  }
+  setFixedSize(barGraphSize());
+}
+
+void LossBarGraph::setPath(int i, const QString& lossText, double lengthTwips) {
+  if (i < 0 || i >= PathCount) return;
+  const auto index = static_cast<std::size_t>(i);
+  const BarGraphRow row = barGraphRow(i, lengthTwips);
+  heatout_[index]->setText(lossText);
+  heatout_[index]->setGeometry(row.heatout);
+  bars_[index]->setBarLength(lengthTwips);
+  bars_[index]->setGeometry(row.bar);
+}
+
+}  // namespace vireloft::roomload

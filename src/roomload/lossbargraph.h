@@ -1,0 +1,57 @@
+#pragma once
+// The bar graph of a room's loss paths: one red bar per path (Bargraph(i)), growing to the right
+// from a common left edge, with the path's loss written above it (Heatout(i)). A share of 100 %
+// is 2655 twips long; a negligible path has the 15-twip minimum.
+
+#include <QRect>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+
+namespace vireloft::roomload {
+
+// Where row i of the graph goes, in pixels of the graph widget, for a bar of `lengthTwips`.
+struct BarGraphRow {
+  QRect heatout;  // the loss text
+  QRect bar;      // the bar
+};
+BarGraphRow barGraphRow(int row, double lengthTwips);
+QSize barGraphSize();
+
+// One bar: a red block whose length is kept in twips.
+class LossBar : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(double barLength READ barLength)
+
+ public:
+  explicit LossBar(QWidget* parent = nullptr);
+
+  double barLength() const { return length_; }  // twips
+  void setBarLength(double twips);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  double length_ = 0;
+};
+
+class LossBarGraph : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit LossBarGraph(QWidget* parent = nullptr);
+
+  // Row i shows `lossText` above a bar of `lengthTwips`.
+  void setPath(int i, const QString& lossText, double lengthTwips);
+
+  QSize sizeHint() const override { return barGraphSize(); }
+  QSize minimumSizeHint() const override { return barGraphSize(); }
+
+ private:
+  std::array<LossBar*, 6> bars_{};
+  std::array<QLabel*, 6> heatout_{};
+};
+
+}  // namespace vireloft::roomload

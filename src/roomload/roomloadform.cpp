@@ -1,0 +1,283 @@
+#include "roomload/roomloadform.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "roomload/lossbargraph.h"
+#include "shell/numericfield.h"
+#include "shell/qtext.h"
+
+namespace vireloft::roomload {
+
+using fields::CharClass;
+using shell::arrayName;
+using shell::NumericField;
+
+namespace {
+
+QLabel* label(const QString& text, QWidget* parent, const QString& name = {}) {
+  auto* l = new QLabel(text, parent);
+  if (!name.isEmpty()) l->setObjectName(name);
+  return l;
+}
+
+NumericField* field(const QString& name, const QString& text, CharClass charClass, int maxChars,
+                    QWidget* parent, int width = 60) {
+  auto* f = new NumericField(name, text, charClass, maxChars, parent);
+  f->setFixedWidth(width);
+  return f;
+}
+
+QLineEdit* resultBox(const QString& name, QWidget* parent, int width) {
+  auto* box = new QLineEdit(QStringLiteral("0"), parent);
+  box->setObjectName(name);
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::NoFocus);
+  box->setAlignment(Qt::AlignRight);
+  box->setFixedWidth(width);
+  box->setStyleSheet(QStringLiteral("background: #cfe8ff;"));
+  return box;
+}
+
+QGroupBox* frame(const QString& name, const QString& caption, QWidget* parent) {
+  auto* box = new QGroupBox(caption, parent);
+  box->setObjectName(name);
+  return box;
+}
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setFocusPolicy(Qt::StrongFocus);
+  return b;
+}
+
+void buildRoomInputs(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
+  auto* grid = new QGridLayout;
+  grid->addWidget(label(QStringLiteral("Room name"), area, QStringLiteral("Label12")), 0, 0);
+  c.roomName = field(QStringLiteral("Roomname"), QStringLiteral("Living Room "),
+                     CharClass::FreeText, 16, area, 130);
+  grid->addWidget(c.roomName, 0, 1, 1, 2);
+  grid->addWidget(label(QStringLiteral("INDOOR room air temperature  ="), area), 1, 0);
+  c.indoorTemp =
+      field(QStringLiteral("Indoortemp"), QStringLiteral("70"), CharClass::Decimal, 3, area, 45);
+  grid->addWidget(c.indoorTemp, 1, 1);
+  grid->addWidget(label(QStringLiteral("° F"), area), 1, 2);
+  grid->addWidget(label(QStringLiteral("OUTDOOR design temperature ="), area), 2, 0);
+  c.outdoorTemp = field(QStringLiteral("OutdoorTemp"), QStringLiteral("0"),
+                        CharClass::SignedDecimal, 3, area, 45);
+  grid->addWidget(c.outdoorTemp, 2, 1);
+  grid->addWidget(label(QStringLiteral("° F"), area), 2, 2);
+  grid->setColumnStretch(3, 1);
+  column->addLayout(grid);
+}
+
+QGroupBox* buildFloorInputs(RoomLoadControls& c, QWidget* parent) {
+  c.floorInputFrame =
+      frame(QStringLiteral("Floorinputframe"), QStringLiteral("Floor Input"), parent);
+  auto* grid = new QGridLayout(c.floorInputFrame);
+  grid->setVerticalSpacing(2);
+  QWidget* f = c.floorInputFrame;
+  c.floorAreaLabel = label(QStringLiteral("Floor area"), f, QStringLiteral("Floorarealb"));
+  c.unitsAreaLabel = label(QStringLiteral("sq ft"), f, QStringLiteral("UnitsArealb"));
+  c.floorTempLabel = label(QStringLiteral("Underfloor temp."), f, QStringLiteral("FloorTempLB"));
+  c.unitsTempLabel = label(QStringLiteral("° F"), f, QStringLiteral("UnitsTemplb"));
+  c.floorRLabel = label(QStringLiteral("Total floor R-value"), f, QStringLiteral("FloorRlb"));
+  c.unitsRLabel = label(QStringLiteral("° F hr sq ft /Btu"), f, QStringLiteral("UnitsRlb"));
+  const QString designTexts[3] = {QStringLiteral("600"), QStringLiteral("0"), QStringLiteral("4")};
+  for (int j = 0; j < 3; ++j)
+    c.floors[j] = field(arrayName("Floors", j), designTexts[j],
+                        j == 1 ? CharClass::SignedDecimal : CharClass::Decimal, 5, f);
+  QLabel* captions[3] = {c.floorAreaLabel, c.floorTempLabel, c.floorRLabel};
+  QLabel* units[3] = {c.unitsAreaLabel, c.unitsTempLabel, c.unitsRLabel};
+  for (int j = 0; j < 3; ++j) {
+    grid->addWidget(captions[j], j, 0);
+    grid->addWidget(c.floors[j], j, 1);
+    grid->addWidget(units[j], j, 2);
+  }
+  grid->setColumnStretch(2, 1);
+  return c.floorInputFrame;
+}
+
+void buildConduction(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
+  QGroupBox* box = frame(QStringLiteral("Frame1"), QStringLiteral(" Conduction Losses"), area);
+  auto* grid = new QGridLayout(box);
+  grid->setVerticalSpacing(3);
+  auto* areaHeading = label(QStringLiteral("Gross Area     (Sq. ft)"), box);
+  auto* rHeading = label(QStringLiteral("Total R-value       (° F hr sq ft/Btu)"), box);
+  areaHeading->setWordWrap(true);
+  rHeading->setWordWrap(true);
+  grid->addWidget(areaHeading, 0, 1);
+  grid->addWidget(rHeading, 0, 2);
+  const char* rows[4] = {"Exposed wall:", "Windows:", "Exposed doors:", "Exposed ceiling:"};
+  for (int i = 0; i < 4; ++i) {
+    grid->addWidget(label(QString::fromUtf8(rows[i]), box), i + 1, 0);
+    c.area[i] = field(arrayName("Area", i), QStringLiteral("0"), CharClass::Decimal, 6, box, 70);
+    c.rValue[i] =
+        field(arrayName("RValue", i), QStringLiteral("10"), CharClass::Decimal, 4, box, 50);
+    grid->addWidget(c.area[i], i + 1, 1);
+    grid->addWidget(c.rValue[i], i + 1, 2);
+  }
+  grid->addWidget(label(QStringLiteral("Exposed floors:"), box), 5, 0);
+  auto* options = new QGridLayout;
+  const char* types[4] = {"None", "Framed", "Slab-on-grade", "Basement"};
+  for (int t = 0; t < 4; ++t) {
+    c.floorOption[t] = new QRadioButton(QString::fromUtf8(types[t]), box);
+    c.floorOption[t]->setObjectName(arrayName("FloorOption", t));
+    options->addWidget(c.floorOption[t], t / 2, t % 2);
+  }
+  c.floorOption[0]->setChecked(true);
+  grid->addLayout(options, 5, 1, 1, 2);
+  grid->addWidget(buildFloorInputs(c, box), 6, 0, 1, 3);
+  c.areaVolume[0] =
+      button(arrayName("AreaVolume", 0), QStringLiteral("Area Volume Calculator"), box);
+  grid->addWidget(c.areaVolume[0], 7, 0, 1, 3, Qt::AlignLeft);
+  column->addWidget(box);
+}
+
+void buildAirLeakage(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
+  QGroupBox* box = frame(QStringLiteral("FrameTemp"), QStringLiteral(" Air Leakage Losses"), area);
+  auto* grid = new QGridLayout(box);
+  grid->setVerticalSpacing(3);
+  grid->addWidget(label(QStringLiteral("Room volume"), box), 0, 0);
+  c.roomVolume =
+      field(QStringLiteral("RoomVolume"), QStringLiteral("2000"), CharClass::Decimal, 7, box, 70);
+  grid->addWidget(c.roomVolume, 0, 1);
+  grid->addWidget(label(QStringLiteral("Cubic ft"), box), 0, 2);
+  grid->addWidget(label(QStringLiteral("Air change rate"), box), 1, 0);
+  c.airChange =
+      field(QStringLiteral("AirChange"), QStringLiteral(".2"), CharClass::Decimal, 4, box, 70);
+  grid->addWidget(c.airChange, 1, 1);
+  grid->addWidget(label(QStringLiteral("Air changes per hour"), box), 1, 2);
+  c.areaVolume[1] =
+      button(arrayName("AreaVolume", 1), QStringLiteral("Area Volume Calculator"), box);
+  grid->addWidget(c.areaVolume[1], 2, 0, 1, 3, Qt::AlignLeft);
+  grid->setColumnStretch(2, 1);
+  column->addWidget(box);
+}
+
+void buildResults(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
+  QGroupBox* box = frame(QStringLiteral("Frameresults"), QStringLiteral("RESULTS:"), area);
+  auto* grid = new QGridLayout(box);
+  grid->setVerticalSpacing(2);
+  const char* totals[2] = {"Total heat loss of Room=", "Total heat loss of Building="};
+  for (int i = 0; i < 2; ++i) {
+    grid->addWidget(label(QString::fromUtf8(totals[i]), box), i, 0);
+    c.totalHeatLoss[i] = resultBox(arrayName("Totalheatloss", i), box, 76);
+    grid->addWidget(c.totalHeatLoss[i], i, 1);
+    grid->addWidget(label(QStringLiteral("Btu/hr."), box), i, 2);
+  }
+  const char* paths[6] = {"Exposed wall",     "Windows",       "Exposed doors",
+                          "Exposed ceilings", "Exposed floor", "Air leakage"};
+  for (int i = 0; i < 6; ++i) {
+    grid->addWidget(label(QString::fromUtf8(paths[i]), box, arrayName("Labelresults", i)), i + 2,
+                    0);
+    c.textResults[i] = resultBox(arrayName("TextResults", i), box, 40);
+    grid->addWidget(c.textResults[i], i + 2, 1, Qt::AlignRight);
+    grid->addWidget(label(QStringLiteral("%"), box), i + 2, 2);
+  }
+  column->addWidget(box);
+}
+
+void buildBarGraph(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
+  QGroupBox* graph = frame(QStringLiteral("Frame3"), QStringLiteral("Bar Graph"), area);
+  auto* graphLayout = new QVBoxLayout(graph);
+  c.barGraph = new LossBarGraph(graph);
+  graphLayout->addWidget(c.barGraph);
+  column->addWidget(graph);
+}
+
+void buildRoomList(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
+  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QGroupBox* box = frame(QStringLiteral("Frame2"), QStringLiteral("Building Room List"), area);
+  auto* layout = new QVBoxLayout(box);
+  layout->setSpacing(2);
+  auto* header = label(QStringLiteral("Room name     |   Load    Btu/hr"), box,
+                       QStringLiteral("RoomListHeader"));
+  header->setFont(fixed);
+  layout->addWidget(header);
+  c.roomList = new QTreeWidget(box);
+  c.roomList->setObjectName(QStringLiteral("TV1"));
+  c.roomList->setColumnCount(1);
+  c.roomList->setHeaderHidden(true);
+  c.roomList->setRootIsDecorated(false);
+  c.roomList->setSelectionMode(QAbstractItemView::SingleSelection);
+  c.roomList->setFont(fixed);
+  c.roomList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  c.roomList->header()->setStretchLastSection(false);
+  c.roomList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  c.roomList->setFixedHeight(80);
+  layout->addWidget(c.roomList);
+  auto* buttons = new QHBoxLayout;
+  c.addRoom = button(QStringLiteral("ADDROOM"), QStringLiteral("Add Room"), box);
+  c.deleteRoom = button(QStringLiteral("DELETEROOM"), QStringLiteral("Erase Room"), box);
+  buttons->addWidget(c.addRoom);
+  buttons->addWidget(c.deleteRoom);
+  layout->addLayout(buttons);
+  column->addWidget(box);
+}
+
+void buildBasement(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
+  QGroupBox* box = frame(QStringLiteral("Frame4"), QStringLiteral("Basement Load"), area);
+  auto* layout = new QVBoxLayout(box);
+  layout->setSpacing(2);
+  c.doNotAddBasement =
+      new QRadioButton(QStringLiteral("DO NOT Add load from Basement program"), box);
+  c.doNotAddBasement->setObjectName(QStringLiteral("DONotAddBasementload"));
+  c.addBasement = new QRadioButton(QStringLiteral("Add load from Basement program"), box);
+  c.addBasement->setObjectName(QStringLiteral("AddBasementload"));
+  c.doNotAddBasement->setChecked(true);
+  layout->addWidget(c.doNotAddBasement);
+  layout->addWidget(c.addBasement);
+  c.basementFrame = frame(QStringLiteral("BasementFrame"), QString(), box);
+  auto* row = new QHBoxLayout(c.basementFrame);
+  row->addWidget(label(QStringLiteral("Basement load"), c.basementFrame));
+  c.basementLoad = resultBox(QStringLiteral("Buildingloadtext"), c.basementFrame, 70);
+  row->addWidget(c.basementLoad);
+  row->addWidget(label(QStringLiteral("Btu/hr."), c.basementFrame));
+  c.basementFrame->hide();
+  layout->addWidget(c.basementFrame);
+  column->addWidget(box);
+}
+
+}  // namespace
+
+RoomLoadControls buildRoomLoadControls(QWidget* area) {
+  RoomLoadControls c;
+  auto* columns = new QHBoxLayout(area);
+  columns->setContentsMargins(0, 0, 0, 0);
+
+  auto* inputs = new QVBoxLayout;
+  buildRoomInputs(c, area, inputs);
+  buildConduction(c, area, inputs);
+  inputs->addStretch(1);
+  columns->addLayout(inputs);
+
+  auto* results = new QVBoxLayout;
+  buildAirLeakage(c, area, results);
+  c.listRValues =
+      button(QStringLiteral("ListRvalues"), QStringLiteral("Show Material R-Values"), area);
+  results->addWidget(c.listRValues, 0, Qt::AlignLeft);
+  buildResults(c, area, results);
+  buildBasement(c, area, results);
+  results->addStretch(1);
+  columns->addLayout(results);
+
+  auto* building = new QVBoxLayout;
+  buildRoomList(c, area, building);
+  buildBarGraph(c, area, building);
+  building->addStretch(1);
+  columns->addLayout(building);
+  return c;
+}
+
+}  // namespace vireloft::roomload

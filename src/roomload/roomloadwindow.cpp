@@ -1,0 +1,350 @@
+#include "roomload/roomloadwindow.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+#include "roomload/areavolumecalc.h"
+#include "roomload/lossbargraph.h"
+#include "roomload/materialswindow.h"
+#include "roomload/roomfields.h"
+#include "roomload/roomtexts.h"
+#include "shell/feedback.h"
+#include "shell/numbertext.h"
+#include "shell/numericfield.h"
+#include "shell/qtext.h"
+
+namespace vireloft::roomload {
+
+using shell::qs;
+using shell::str;
+
+namespace {
+
+QTreeWidgetItem* newEntry(const std::string& name) {
+  auto* item = new QTreeWidgetItem(QStringList{qs(name)});
+  item->setData(0, Qt::UserRole, qs(name));  // the entry's key
+  return item;
+}
+
+}  // namespace
+
+RoomLoadWindow::RoomLoadWindow(shell::Shell& shell)
+    : ModuleWindow(shell::ModuleId::RoomLoad, shell), c_(buildRoomLoadControls(moduleArea())) {
+  connectFields();
+  connectCommands();
+  state_ = InitialRoomLoadState();
+  c_.roomList->addTopLevelItem(newEntry(DefaultRoomName(1)));
+  {
+    const QSignalBlocker blocker(c_.roomList);
+    c_.roomList->setCurrentItem(c_.roomList->topLevelItem(0));
+  }
+  ShowRoomLoadInputs(1);
+  Displayfloor(state_.Rooms.front().FloorType);
+  CalculateRoomLoad(1);
+}
+
+void RoomLoadWindow::connectFields() {
+  auto area = [this](int i) { return c_.area[static_cast<std::size_t>(i)]->value(); };
+  auto indoorText = [this] { return str(c_.indoorTemp->text()); };
+
+  c_.roomName->setValidation([this] { testRoomname(); });
+  c_.indoorTemp->setRule(IndoorTempRule());
+  c_.outdoorTemp->setRule(OutdoorTempRule());
+  c_.roomVolume->setRule(RoomVolumeRule());
+  c_.airChange->setRule(AirChangeRule());
+
+  struct Stored {
+    shell::NumericField* field;
+    float RoomData::*member;
+  };
+  std::vector<Stored> stored = {{c_.indoorTemp, &RoomData::IndoorTemp},
+                                {c_.roomVolume, &RoomData::Volume},
+                                {c_.airChange, &RoomData::AirChanges}};
+  constexpr std::array<float RoomData::*, 4> areas = {&RoomData::WallArea, &RoomData::WindowArea,
+                                                      &RoomData::DoorArea, &RoomData::CeilingArea};
+  constexpr std::array<float RoomData::*, 4> rValues = {
+      &RoomData::WallRValue, &RoomData::WindowRValue, &RoomData::DoorRValue,
+      &RoomData::CeilingRValue};
+  constexpr std::array<float RoomData::*, 3> floors = {
+      &RoomData::FloorMeasure, &RoomData::UnderfloorTemp, &RoomData::FloorRValue};
+  for (int i = 0; i < 4; ++i) {
+    const auto n = static_cast<std::size_t>(i);
+    c_.area[n]->setRule(AreaRule(i, area));
+    c_.rValue[n]->setRule(RValueRule(i));
+    stored.push_back({c_.area[n], areas[n]});
+    stored.push_back({c_.rValue[n], rValues[n]});
+  }
+  for (int j = 0; j < 3; ++j) {
+    const auto n = static_cast<std::size_t>(j);
+    c_.floors[n]->setRule(FloorsRule(j, indoorText));
+    stored.push_back({c_.floors[n], floors[n]});
+  }
+  for (const Stored& s : stored) {
+    connect(s.field, &shell::NumericField::committed, this,
+            [this, s] { storeAndCalculate(s.member, s.field->value()); });
+  }
+  connect(c_.outdoorTemp, &shell::NumericField::committed, this, &RoomLoadWindow::testOutdoorTemp);
+}
+
+void RoomLoadWindow::connectCommands() {
+  for (int t = 0; t < 4; ++t) {
+    connect(c_.floorOption[static_cast<std::size_t>(t)], &QRadioButton::toggled, this,
+            [this, t](bool checked) {
+              if (checked) SelectFloorType(t);
+            });
+  }
+  connect(c_.addBasement, &QRadioButton::toggled, this, [this](bool checked) {
+    if (!checked) return;
+    SumBuildingLoad(state_, addsBasementLoad());
+    ShowRoomResults(state_.CurrentRoom);
+    c_.basementFrame->show();
+  });
+  connect(c_.doNotAddBasement, &QRadioButton::toggled, this, [this](bool checked) {
+    if (!checked) return;
+    SumBuildingLoad(state_, addsBasementLoad());
+    ShowRoomResults(state_.CurrentRoom);
+    c_.basementFrame->hide();
+  });
+  connect(c_.addRoom, &QPushButton::clicked, this, &RoomLoadWindow::AddRoom);
+  connect(c_.deleteRoom, &QPushButton::clicked, this, &RoomLoadWindow::EraseRoom);
+  connect(c_.roomList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+    if (current) SelectRoom(c_.roomList->indexOfTopLevelItem(current) + 1);
+  });
+  connect(c_.areaVolume[0], &QPushButton::clicked, this, [this] { OpenAreaVolumeCalc(0); });
+  connect(c_.areaVolume[1], &QPushButton::clicked, this, [this] { OpenAreaVolumeCalc(1); });
+  connect(c_.listRValues, &QPushButton::clicked, this, &RoomLoadWindow::ShowMaterialsList);
+}
+
+bool RoomLoadWindow::addsBasementLoad() const { return c_.addBasement->isChecked(); }
+
+QString RoomLoadWindow::fieldText(float value) const { return qs(InputText(value)); }
+
+void RoomLoadWindow::storeAndCalculate(float RoomData::*member, double value) {
+  if (RoomData* room = RoomAt(state_, state_.CurrentRoom))
+    room->*member = static_cast<float>(value);
+  CalculateRoomLoad(state_.CurrentRoom);
+}
+
+void RoomLoadWindow::testOutdoorTemp() {
+  const auto outdoor = static_cast<float>(c_.outdoorTemp->value());
+  if (RoomData* room = RoomAt(state_, state_.CurrentRoom)) room->DesignOutdoorTemp = outdoor;
+  if (SetOutdoorTemp(state_, outdoor)) {
+    for (int r = 1; r <= state_.RoomCount; ++r) CalculateRoomLoad(r);
+  }
+  CalculateRoomLoad(state_.CurrentRoom);
+}
+
+void RoomLoadWindow::testRoomname() {
+  const std::string typed = str(c_.roomName->text());
+  for (int i = 1; i <= state_.RoomCount; ++i) {
+    QTreeWidgetItem* entry = c_.roomList->topLevelItem(i - 1);
+    if (i == state_.CurrentRoom || !entry) continue;
+    if (DuplicatesRoomName(typed, str(entry->text(0)))) {
+      shell::beep();
+      shell::showMessage(this, QCoreApplication::applicationName(), qs(DuplicateRoomNameText));
+    }
+  }
+  if (RoomData* room = RoomAt(state_, state_.CurrentRoom)) room->Name = typed;
+  if (QTreeWidgetItem* current = c_.roomList->topLevelItem(state_.CurrentRoom - 1))
+    current->setText(0, qs(RenamedRoomListEntry(typed, str(current->text(0)))));
+}
+
+void RoomLoadWindow::CalculateRoomLoad(int r) {
+  roomload::CalculateRoomLoad(state_, r, addsBasementLoad());
+  ShowRoomResults(r);
+}
+
+void RoomLoadWindow::ShowRoomResults(int r) {
+  const RoomResultTexts texts = ResultTexts(state_, r);
+  c_.totalHeatLoss[0]->setText(qs(texts.roomTotal));
+  c_.totalHeatLoss[1]->setText(qs(texts.buildingTotal));
+  for (std::size_t i = 0; i < PathCount; ++i) {
+    c_.textResults[i]->setText(qs(texts.percent[i]));
+    c_.barGraph->setPath(static_cast<int>(i), qs(texts.loss[i]), texts.barLength[i]);
+  }
+  UpdateRoomListEntry(r);
+  c_.basementLoad->setText(qs(texts.basementLoad));
+}
+
+void RoomLoadWindow::UpdateRoomListEntry(int r) {
+  QTreeWidgetItem* entry = c_.roomList->topLevelItem(r - 1);
+  if (!entry) return;
+  entry->setText(0, qs(RoomListEntry(str(entry->text(0)), str(c_.totalHeatLoss[0]->text()))));
+}
+
+void RoomLoadWindow::ShowRoomLoadInputs(int r) {
+  const RoomData* room = RoomAt(state_, r);
+  if (!room) return;
+  c_.roomName->setTextWhole(qs(room->Name));
+  c_.indoorTemp->setTextWhole(fieldText(room->IndoorTemp));
+  c_.outdoorTemp->setTextWhole(fieldText(room->DesignOutdoorTemp));
+  c_.airChange->setTextWhole(fieldText(room->AirChanges));
+  c_.roomVolume->setTextWhole(fieldText(room->Volume));
+  const float areas[4] = {room->WallArea, room->WindowArea, room->DoorArea, room->CeilingArea};
+  const float rValues[4] = {room->WallRValue, room->WindowRValue, room->DoorRValue,
+                            room->CeilingRValue};
+  for (std::size_t i = 0; i < 4; ++i) {
+    c_.area[i]->setTextWhole(fieldText(areas[i]));
+    c_.rValue[i]->setTextWhole(fieldText(rValues[i]));
+  }
+  c_.floors[0]->setTextWhole(fieldText(room->FloorMeasure));
+  c_.floors[1]->setTextWhole(fieldText(room->UnderfloorTemp));
+  c_.floors[2]->setTextWhole(fieldText(room->FloorRValue));
+  // The room's own floor type is shown as stored; the option is not "chosen" again, so the
+  // stored underfloor temperature stays in its field.
+  const int type = room->FloorType >= 0 && room->FloorType < 4 ? room->FloorType : 0;
+  for (QRadioButton* option : c_.floorOption) {
+    const QSignalBlocker blocker(option);
+    option->setChecked(option == c_.floorOption[static_cast<std::size_t>(type)]);
+  }
+}
+
+void RoomLoadWindow::SelectFloorType(int t) {
+  Displayfloor(t);
+  if (RoomData* room = RoomAt(state_, state_.CurrentRoom))
+    room->FloorType = static_cast<std::int16_t>(t);
+  if (t == FloorFramed) {
+    // The underfloor space starts at the outdoor temperature, entered as if typed.
+    c_.floors[1]->setTextWhole(qs(text::canonicalText(c_.outdoorTemp->value())));
+    c_.floors[1]->validate();
+  }
+  CalculateRoomLoad(state_.CurrentRoom);
+}
+
+void RoomLoadWindow::Displayfloor(int t) {
+  if (t < FloorFramed || t > FloorBasement) {
+    c_.floorInputFrame->hide();
+    return;
+  }
+  c_.floorInputFrame->show();
+  c_.unitsRLabel->setText(QStringLiteral("° F Sq. ft hr/Btu"));
+  const bool framed = t == FloorFramed;
+  c_.floors[1]->setVisible(framed);
+  c_.floorTempLabel->setVisible(framed);
+  c_.unitsTempLabel->setVisible(framed);
+  if (framed) {
+    c_.floorAreaLabel->setText(QStringLiteral("Floor area"));
+    c_.unitsAreaLabel->setText(QStringLiteral("Sq. ft"));
+    c_.floorTempLabel->setText(QStringLiteral("Underfloor temp."));
+    c_.unitsTempLabel->setText(QStringLiteral("° F"));
+    c_.floorRLabel->setText(QStringLiteral("Total floor R-value"));
+  } else if (t == FloorSlab) {
+    c_.floorAreaLabel->setText(QStringLiteral("Exposed Perimeter"));
+    c_.unitsAreaLabel->setText(QStringLiteral("ft"));
+    c_.floorRLabel->setText(QStringLiteral("R-value of edge insul."));
+  } else {
+    c_.floorAreaLabel->setText(QStringLiteral("Floor area"));
+    c_.unitsAreaLabel->setText(QStringLiteral("Sq. ft."));
+    c_.floorRLabel->setText(QStringLiteral("R-value of underfloor insul."));
+  }
+}
+
+void RoomLoadWindow::SelectRoom(int k) {
+  const RoomData* room = RoomAt(state_, k);
+  if (!room) return;
+  state_.CurrentRoom = static_cast<std::int16_t>(k);
+  {
+    const QSignalBlocker blocker(c_.roomList);
+    c_.roomList->setCurrentItem(c_.roomList->topLevelItem(k - 1));
+  }
+  ShowRoomLoadInputs(k);
+  Displayfloor(room->FloorType);
+  CalculateRoomLoad(k);
+}
+
+void RoomLoadWindow::AddRoom() {
+  if (state_.RoomCount < MaximumRooms) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < c_.roomList->topLevelItemCount(); ++i)
+      keys.push_back(str(c_.roomList->topLevelItem(i)->data(0, Qt::UserRole).toString()));
+    const std::string name = DefaultRoomName(NextRoomNumber(keys));
+    roomload::AddRoom(state_, name);
+    c_.roomList->addTopLevelItem(newEntry(name));
+    {
+      const QSignalBlocker blocker(c_.roomList);
+      c_.roomList->setCurrentItem(c_.roomList->topLevelItem(state_.CurrentRoom - 1));
+    }
+    CalculateRoomLoad(state_.CurrentRoom);
+  }
+  SelectRoom(state_.CurrentRoom);
+}
+
+void RoomLoadWindow::EraseRoom() {
+  QTreeWidgetItem* selected = c_.roomList->currentItem();
+  if (!selected || !selected->isSelected() || c_.roomList->topLevelItemCount() < 2) {
+    SelectRoom(state_.CurrentRoom);
+    return;
+  }
+  const int n = c_.roomList->indexOfTopLevelItem(selected) + 1;
+  if (!roomload::EraseRoom(state_, n, addsBasementLoad())) {
+    SelectRoom(state_.CurrentRoom);
+    return;
+  }
+  {
+    const QSignalBlocker blocker(c_.roomList);
+    delete c_.roomList->takeTopLevelItem(n - 1);
+    c_.roomList->setCurrentItem(c_.roomList->topLevelItem(0));
+  }
+  ShowRoomLoadInputs(1);
+  ShowRoomResults(1);
+  SelectRoom(1);
+}
+
+void RoomLoadWindow::setRoomInputEnabled(bool enabled) {
+  setEnabled(enabled);
+  if (enabled) return;
+  // The window's own tool windows stay usable while it is disabled.
+  if (calculator_) calculator_->setEnabled(true);
+  if (materials_) materials_->setEnabled(true);
+}
+
+void RoomLoadWindow::OpenAreaVolumeCalc(int button) {
+  setRoomInputEnabled(false);
+  if (!calculator_) {
+    calculator_ = new AreaVolumeCalc(this);
+    calculator_->setEnabled(true);
+    connect(calculator_, &AreaVolumeCalc::accepted, this, &RoomLoadWindow::acceptAreaVolume);
+    connect(calculator_, &AreaVolumeCalc::cancelled, this, &RoomLoadWindow::cancelAreaVolume);
+  }
+  const QStringList outputs = {c_.area[0]->text(), c_.area[1]->text(),   c_.area[2]->text(),
+                               c_.area[3]->text(), c_.floors[0]->text(), c_.roomVolume->text()};
+  calculator_->open(button, outputs);
+}
+
+void RoomLoadWindow::acceptAreaVolume(const QStringList& outputs) {
+  setRoomInputEnabled(true);
+  shell::NumericField* targets[6] = {c_.area[0], c_.area[1],   c_.area[2],
+                                     c_.area[3], c_.floors[0], c_.roomVolume};
+  for (int n = 0; n < 6 && n < outputs.size(); ++n) {
+    targets[n]->setTextWhole(outputs[n]);
+    targets[n]->validate();
+  }
+  CalculateRoomLoad(state_.CurrentRoom);
+}
+
+void RoomLoadWindow::cancelAreaVolume() {
+  setRoomInputEnabled(true);
+  CalculateRoomLoad(state_.CurrentRoom);
+}
+
+void RoomLoadWindow::ShowMaterialsList() {
+  if (!materials_) materials_ = new MaterialsWindow(this);
+  materials_->open();
+}
+
+void RoomLoadWindow::changeEvent(QEvent* event) {
+  ModuleWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    SumBuildingLoad(state_, addsBasementLoad());
+    ShowRoomResults(state_.CurrentRoom);
+  }
+}
+
+}  // namespace vireloft::roomload

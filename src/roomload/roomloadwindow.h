@@ -1,0 +1,66 @@
+#pragma once
+// The Room Heat Load Estimator window: the inputs of the current room, its results and bar graph,
+// the building total and the building room list of up to three rooms.
+//
+// Every accepted input is stored in the current room and the room is recalculated at once. The
+// outdoor design temperature is shared: a new value is copied into every room, and each room is
+// recalculated. Choosing "Framed" fills the underfloor temperature with the outdoor temperature
+// and stores it, as a typed entry would; selecting a room shows its stored underfloor temperature.
+
+#include <QStringList>
+#include <array>
+
+#include "roomload/roomload.h"
+#include "roomload/roomloadform.h"
+#include "shell/modulewindow.h"
+
+namespace vireloft::roomload {
+
+class AreaVolumeCalc;
+class MaterialsWindow;
+
+class RoomLoadWindow : public shell::ModuleWindow {
+  Q_OBJECT
+
+ public:
+  explicit RoomLoadWindow(shell::Shell& shell);
+
+  const RoomLoadState& state() const { return state_; }
+
+  // Calculates room r and shows its results.
+  void CalculateRoomLoad(int r);
+  void ShowRoomResults(int r);
+  void ShowRoomLoadInputs(int r);
+  // A floor option chosen by the user: shows its inputs, stores the type and recalculates.
+  void SelectFloorType(int t);
+  // Shows the floor inputs of type t without storing or calculating.
+  void Displayfloor(int t);
+  void UpdateRoomListEntry(int r);
+  void SelectRoom(int k);
+  void AddRoom();
+  void EraseRoom();
+  void OpenAreaVolumeCalc(int button);
+  void ShowMaterialsList();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void connectFields();
+  void connectCommands();
+  void storeAndCalculate(float RoomData::*member, double value);
+  void testOutdoorTemp();
+  void testRoomname();
+  void acceptAreaVolume(const QStringList& outputs);
+  void cancelAreaVolume();
+  void setRoomInputEnabled(bool enabled);
+  bool addsBasementLoad() const;
+  QString fieldText(float value) const;
+
+  RoomLoadControls c_;
+  RoomLoadState state_;
+  AreaVolumeCalc* calculator_ = nullptr;
+  MaterialsWindow* materials_ = nullptr;
+};
+
+}  // namespace vireloft::roomload

@@ -1,0 +1,118 @@
+#include "roomload/roomtexts.h"
+
+#include "shell/numbertext.h"
+
+namespace vireloft::roomload {
+namespace {
+
+bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Byte offset of the character at 0-based position `characters`, or the text size.
+std::size_t offsetOfCharacter(std::string_view s, int characters) {
+  std::size_t i = 0;
+  for (int n = 0; i < s.size(); ++i) {
+    if (isContinuation(s[i])) continue;
+    if (n++ == characters) return i;
+  }
+  return s.size();
+}
+
+int characterCount(std::string_view s) {
+  int n = 0;
+  for (char c : s)
+    if (!isContinuation(c)) ++n;
+  return n;
+}
+
+std::string firstCharacters(std::string_view s, int count) {
+  return std::string(s.substr(0, offsetOfCharacter(s, count)));
+}
+
+std::string padRight(std::string s, int width) {
+  const int n = characterCount(s);
+  if (n < width) s.append(static_cast<std::size_t>(width - n), ' ');
+  return s;
+}
+
+std::string padLeft(std::string_view s, int width) {
+  const int n = characterCount(s);
+  std::string out(n < width ? static_cast<std::size_t>(width - n) : 0, ' ');
+  out += s;
+  return out;
+}
+
+}  // namespace
+
+std::string DefaultRoomName(int n) {
+  std::string number = std::to_string(n);
+  if (n >= 0) number.insert(0, 1, ' ');
+  return padRight("Room " + number, ListNameWidth);
+}
+
+std::string ListForm(std::string_view name) {
+  return padRight(firstCharacters(name, ListNameWidth), ListNameWidth);
+}
+
+int FindFirstChr(std::string_view s) {
+  const std::string first = firstCharacters(s, 9);
+  int position = 1;
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    if (isContinuation(first[i])) continue;
+    if (first[i] != ' ') return position;
+    ++position;
+  }
+  return 10;
+}
+
+int NextRoomNumber(const std::vector<std::string>& keys) {
+  for (int n = 2;; ++n) {
+    const std::string name = DefaultRoomName(n);
+    bool inUse = false;
+    for (const std::string& key : keys) {
+      const std::string column = firstCharacters(key, ListNameWidth);
+      const std::string padded = column + std::string(16, ' ');
+      const std::size_t from = offsetOfCharacter(padded, FindFirstChr(column) - 1);
+      const std::string_view rest = std::string_view(padded).substr(from);
+      if (firstCharacters(rest, ListNameWidth) == name) inUse = true;
+    }
+    if (!inUse) return n;
+  }
+}
+
+std::string RoomListEntry(std::string_view previousEntry, std::string_view totalText) {
+  return padRight(firstCharacters(previousEntry, ListNameWidth), ListNameWidth) + "|" +
+         padLeft(totalText, ListLoadWidth);
+}
+
+std::string RenamedRoomListEntry(std::string_view newName, std::string_view previousEntry) {
+  const std::size_t rest = offsetOfCharacter(previousEntry, ListNameWidth);
+  return ListForm(newName) + std::string(previousEntry.substr(rest));
+}
+
+bool DuplicatesRoomName(std::string_view typedName, std::string_view otherEntry) {
+  return ListForm(typedName) == firstCharacters(otherEntry, ListNameWidth);
+}
+
+std::string InputText(float value) { return text::shortestText(value); }
+
+RoomResultTexts ResultTexts(const RoomLoadState& state, int r) {
+  RoomResultTexts texts;
+  const RoomData* room = RoomAt(state, r);
+  texts.roomTotal = text::formatNumber(room ? room->TotalLoss : 0.0f, "###,###,##0");
+  texts.buildingTotal = text::formatNumber(state.BuildingLoad, "###,###,##0");
+  const auto shares = BreakDownLosses(state.PathLoss, state.RoomTotal);
+  for (std::size_t i = 0; i < PathCount; ++i) {
+    if (shares[i].negligible) {
+      texts.percent[i] = "0.0";
+      texts.loss[i] = "0.0 Btu/hr";
+    } else {
+      texts.percent[i] = text::formatNumber(100.0 * shares[i].share, "##");
+      texts.loss[i] = text::formatNumber(state.PathLoss[i], "###,###,### Btu/hr");
+    }
+    texts.barLength[i] = shares[i].barLength;
+  }
+  texts.basementLoad = text::formatNumber(state.BasementLoad, "###,###");
+  return texts;
+}
+
+}  // namespace vireloft::roomload

@@ -1,0 +1,63 @@
+#pragma once
+// Room Heat Load Estimator: the texts the room window shows, computed from the room data.
+//
+// Results: room and building totals "###,###,##0"; per loss path the loss "###,###,### Btu/hr"
+// and the share in percent "##", or "0.0 Btu/hr" and "0.0" for a negligible path; the bar length
+// in twips; the basement load "###,###" (empty for 0).
+//
+// Room list: each entry is the room name in list form (its first 10 characters, padded with
+// blanks), a "|" and the room-total text right-aligned in 10 characters, 21 characters in all.
+// A total text longer than 10 characters (100,000,000 Btu/hr and more) is kept whole: the entry
+// then grows by the extra digits instead of losing any.
+// Texts are UTF-8; "characters" are Unicode code points.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "roomload/roomload.h"
+
+namespace vireloft::roomload {
+
+constexpr int ListNameWidth = 10;  // characters of the name column
+constexpr int ListLoadWidth = 10;  // characters of the load column
+
+// "Room " and the number with a blank for its sign, padded to 10: "Room  1   ", "Room  2   ".
+std::string DefaultRoomName(int n);
+
+// The first 10 characters of a name, padded with blanks to 10.
+std::string ListForm(std::string_view name);
+
+// 1-based position of the first non-blank among the first nine characters, 10 when all are blank.
+int FindFirstChr(std::string_view s);
+
+// The smallest n >= 2 whose default name is no entry's key.
+int NextRoomNumber(const std::vector<std::string>& keys);
+
+// The entry text from an entry's previous text (its name column is kept) and a room-total text.
+std::string RoomListEntry(std::string_view previousEntry, std::string_view totalText);
+
+// The entry text after a rename: the new name in list form, then the previous entry's "|" and
+// load column.
+std::string RenamedRoomListEntry(std::string_view newName, std::string_view previousEntry);
+
+// Whether a typed name duplicates the name column of another room's entry.
+bool DuplicatesRoomName(std::string_view typedName, std::string_view otherEntry);
+
+// The text of a stored value in an input field: the shortest decimal text (0.2 -> "0.2").
+std::string InputText(float value);
+
+struct RoomResultTexts {
+  std::string roomTotal;                       // Totalheatloss(0)
+  std::string buildingTotal;                   // Totalheatloss(1)
+  std::array<std::string, PathCount> percent;  // TextResults(i)
+  std::array<std::string, PathCount> loss;     // Heatout(i)
+  std::array<double, PathCount> barLength{};   // twips, Bargraph(i)
+  std::string basementLoad;                    // Buildingloadtext
+};
+
+// What the results show for room r, from the path losses of the room calculated last.
+RoomResultTexts ResultTexts(const RoomLoadState& state, int r);
+
+}  // namespace vireloft::roomload

@@ -1,0 +1,49 @@
+#include "roomload/lossbargraph.h"
+
+#include <QLabel>
+
+#include "shell/qtext.h"
+#include "support/uitest.h"
+
+using namespace vireloft::roomload;
+using vireloft::shell::arrayName;
+
+class LossBarGraphTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void barsStartAtOneEdgeAndStopAtFullScale_data() {
+    QTest::addColumn<double>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("minimum") << 15.0 << 1;
+    QTest::newRow("default wall") << 1921.0 << 128;
+    QTest::newRow("full scale") << 2655.0 << 177;
+    QTest::newRow("beyond full scale") << 1e12 << 177;
+    QTest::newRow("zero") << 0.0 << 1;
+  }
+  void barsStartAtOneEdgeAndStopAtFullScale() {
+    QFETCH(double, twips);
+    QFETCH(int, pixels);
+    for (int row = 0; row < 6; ++row) {
+      const BarGraphRow r = barGraphRow(row, twips);
+      QCOMPARE(r.bar.width(), pixels);
+      QCOMPARE(r.bar.left(), barGraphRow(0, 15).bar.left());
+      QVERIFY(QRect(QPoint(0, 0), barGraphSize()).contains(r.bar));
+      QVERIFY(QRect(QPoint(0, 0), barGraphSize()).contains(r.heatout));
+      QVERIFY(!r.heatout.intersects(r.bar));
+    }
+  }
+
+  void aPathSetsItsTextAndItsBarLength() {
+    LossBarGraph graph;
+    graph.setPath(3, QStringLiteral("219 Btu/hr"), 140.5);
+    QCOMPARE(graph.findChild<QLabel*>(QStringLiteral("Heatout(3)"))->text(),
+             QStringLiteral("219 Btu/hr"));
+    auto* bar = graph.findChild<LossBar*>(arrayName("Bargraph", 3));
+    QCOMPARE(bar->property("barLength").toDouble(), 140.5);
+    QCOMPARE(bar->width(), 9);
+  }
+};
+
+VIRELOFT_UI_TEST_MAIN(LossBarGraphTest)
+#include "lossbargraph_test.moc"

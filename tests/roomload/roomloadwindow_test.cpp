@@ -4,8 +4,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <memory>
@@ -20,6 +23,7 @@
 using vireloft::roomload::RoomLoadWindow;
 using vireloft::shell::arrayName;
 using vireloft::shell::NumericField;
+using vireloft::shell::pixelsFromTwips;
 using namespace vireloft::testing;
 
 class RoomLoadWindowTest : public QObject {
@@ -65,6 +69,22 @@ class RoomLoadWindowTest : public QObject {
     QVERIFY(item);
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
                       list()->visualItemRect(item).center());
+  }
+
+  // Lets every layout take the size its changed contents need, as the event loop would.
+  static void settleLayouts() {
+    for (int pass = 0; pass < 8; ++pass)
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  }
+
+  // Whether a result box shows its whole text: the text fits inside the box's frame, less the
+  // 2-pixel margin a line edit keeps on each side.
+  static bool showsWholeText(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QRect inside = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    return box->fontMetrics().horizontalAdvance(box->text()) <= inside.width() - 4;
   }
 
   double barLength(int i) {
@@ -390,11 +410,47 @@ class RoomLoadWindowTest : public QObject {
     enter("AirChange", "10");
     const QString total = text("Totalheatloss(0)");
     QCOMPARE(total, QStringLiteral("238,455,904"));
+    QVERIFY(showsWholeText(find<QLineEdit>(window_, "Totalheatloss(0)")));
+    QVERIFY(showsWholeText(find<QLineEdit>(window_, "Totalheatloss(1)")));
     QCOMPARE(entries(), QStringList{QStringLiteral("Room  1   |") + total});
     QCOMPARE(text("TextResults(5)"), QStringLiteral("6"));
     QCOMPARE(caption("Heatout(0)"), QStringLiteral("74,955,000 Btu/hr"));
     enter("Roomname", "Den");
     QCOMPARE(entries(), QStringList{QStringLiteral("Den       |") + total});
+  }
+
+  void fitsTheModuleSizeWithTheFloorInputsAndTheBasementLoadShown_data() {
+    QTest::addColumn<QString>("floorOption");
+    QTest::newRow("framed") << QStringLiteral("FloorOption(1)");
+    QTest::newRow("slab-on-grade") << QStringLiteral("FloorOption(2)");
+    QTest::newRow("basement") << QStringLiteral("FloorOption(3)");
+  }
+  void fitsTheModuleSizeWithTheFloorInputsAndTheBasementLoadShown() {
+    QFETCH(QString, floorOption);
+    click(floorOption);
+    click("AddBasementload");
+    settleLayouts();
+    QVERIFY(find<QGroupBox>(window_, "Floorinputframe")->isVisible());
+    QVERIFY(find<QGroupBox>(window_, "BasementFrame")->isVisible());
+
+    // Every module window is 11,880 x 8,190 twips below its menu bar (an 800 x 600 screen).
+    const QSize module(pixelsFromTwips(11880),
+                       pixelsFromTwips(8190) + window_->menuBar()->sizeHint().height());
+    const QSize least = window_->minimumSizeHint();
+    QVERIFY2(least.width() <= module.width(), qPrintable(QString::number(least.width())));
+    QVERIFY2(least.height() <= module.height(), qPrintable(QString::number(least.height())));
+    QCOMPARE(window_->size(), module);
+
+    // At that size every caption, button and frame has the room its text needs.
+    for (QWidget* w : find<QWidget>(window_, "moduleArea")->findChildren<QWidget*>()) {
+      if (!w->isVisible() || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                               qobject_cast<QGroupBox*>(w)))
+        continue;
+      const QSize need = w->minimumSizeHint();
+      QVERIFY2(w->width() >= need.width() && w->height() >= need.height(),
+               qPrintable(w->objectName() + QLatin1Char(' ') + w->property("text").toString() +
+                          w->property("title").toString()));
+    }
   }
 
   void theHelpButtonShowsTheRoomLoadHelpWithTheEnforcedRanges() {

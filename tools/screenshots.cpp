@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLineEdit>
 
+#include "app/moduleset.h"
 #include "shell/launcher.h"
 #include "shell/modulewindow.h"
 #include "shell/numericfield.h"
@@ -29,7 +30,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Vireloft"));
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
 
-  vireloft::shell::Shell shell;
+  vireloft::shell::Shell shell(vireloft::app::createModuleWindow);
   shell.setQuitHandler([] {});
   shell.start();
   bool ok = save(shell.launcher(), folder, QStringLiteral("launcher.png"));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "expansion/expansiontexts.h"
 #include "models/fluids.h"
 #include "shell/numbertext.h"
 
@@ -42,38 +43,19 @@ double gallonsPerFoot(std::int16_t tube) {
   return tube >= 0 && tube < models::TubeCount ? GallonsPerFoot[tube] : 0.0;
 }
 
-std::string systemVolumeText(double volume) {
-  return volume <= 0.0 ? "0.0" : text::formatNumber(volume, "####.#");
-}
-
-std::string tankSizeText(const std::optional<double>& volume) {
-  if (!volume || *volume < 0.0) return "N/A";
-  if (*volume == 0.0) return "0.0";
-  return text::formatNumber(*volume, "##.#");
-}
-
-std::string positiveText(float value) {
-  return value > 0.0f ? text::formatNumber(value, "##.#") : "0.0";
-}
-
 }  // namespace
 
 float ExpansionFluidDensity(std::int16_t fluid, float temperature) {
   return models::FluidDensity(fluid, temperature);
 }
 
-std::string TubeVolumeText(double volume) {
-  return volume <= 0.0 ? "0.0" : text::formatNumber(volume, "##.##");
-}
-
 TankResults ExpansionCalculate(const TankInputs& in) {
   TankResults out;
 
   for (int i = 0; i < TubeLines; ++i) {
-    const double volume = in.tubeLength[i] * gallonsPerFoot(in.tube[i]);
-    out.tubeVolumeTexts[i] = TubeVolumeText(volume);
+    out.tubeVolume[i] = in.tubeLength[i] * gallonsPerFoot(in.tube[i]);
     out.tubingVolume =
-        static_cast<float>(out.tubingVolume + text::readNumber(out.tubeVolumeTexts[i]));
+        static_cast<float>(out.tubingVolume + text::readNumber(TubeVolumeText(out.tubeVolume[i])));
   }
   out.systemVolume = in.miscVolume + out.tubingVolume;
 
@@ -96,11 +78,6 @@ TankResults ExpansionCalculate(const TankInputs& in) {
     out.antifreezeVolume = static_cast<float>(static_cast<double>(fraction) * out.systemVolume);
 
   out.pressureWarning = !((in.reliefSetting - out.airPressure) - ReliefMargin > 0.0);
-
-  out.resultTexts[SystemVolumeBox] = systemVolumeText(out.systemVolume);
-  out.resultTexts[TankSizeBox] = tankSizeText(out.tankVolume);
-  out.resultTexts[AntifreezeBox] = positiveText(out.antifreezeVolume);
-  out.resultTexts[AirPressureBox] = positiveText(out.airPressure);
   return out;
 }
 

@@ -3,8 +3,8 @@
 //
 // Pipeline of one calculation (ExpansionCalculate):
 //   1. Each of the four tube lines holds length × gallons per foot of its tube. Its box shows the
-//      volume with "##.##", and the number that box shows (not the exact volume) is added to the
-//      tubing total S, held in single precision.
+//      volume with "##.##" (expansiontexts.h), and the number that box shows (not the exact
+//      volume) is added to the tubing total S, held in single precision.
 //   2. System volume Vs = boiler and miscellaneous volume + S.
 //   3. Densities of the fluid at the fill and at the maximum temperature.
 //   4. Air-side pre-charge Pa = Ps + ρfill · H / 144 psi, held in single precision: the static
@@ -15,11 +15,11 @@
 //   7. The pressure warning stands while Pa is not at least 5 psi below Prv. At or beyond that
 //      point no tank can be sized: the tank box shows "N/A" (a negative Vt, and also the exact
 //      limit, where the tank formula would divide by zero).
+// The window shows the results through MakeExpansionTexts (expansiontexts.h).
 
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "models/tubing.h"
 
@@ -42,30 +42,23 @@ struct TankInputs {
   std::int16_t fluid = 0;             // fluid index 0..8
 };
 
-// Index of each text in TankResults::resultTexts, in the order of the result boxes.
-enum ResultBox { SystemVolumeBox = 0, TankSizeBox = 1, AntifreezeBox = 2, AirPressureBox = 3 };
-
 struct TankResults {
-  std::array<std::string, TubeLines> tubeVolumeTexts;  // each line's volume as shown: "1.89", "0.0"
-  float tubingVolume = 0.0f;    // S, sum of the shown tube volumes, gal, ≥ 0
-  double systemVolume = 0.0;    // Vs, gal, ≥ 0
-  float fillDensity = 0.0f;     // ρfill, lb/ft³, at the fill temperature
-  float maximumDensity = 0.0f;  // ρmax, lb/ft³, at the maximum temperature
-  float airPressure = 0.0f;     // Pa, air-side pre-charge, psi, ≥ 0
+  std::array<double, TubeLines> tubeVolume{};  // each line's volume, gal, ≥ 0
+  float tubingVolume = 0.0f;                   // S, sum of the tube volumes as shown, gal, ≥ 0
+  double systemVolume = 0.0;                   // Vs, gal, ≥ 0
+  float fillDensity = 0.0f;                    // ρfill, lb/ft³, at the fill temperature
+  float maximumDensity = 0.0f;                 // ρmax, lb/ft³, at the maximum temperature
+  float airPressure = 0.0f;                    // Pa, air-side pre-charge, psi, ≥ 0
   // Vt, minimum tank volume, gal; negative when Pa is above Prv − 5 psi; empty at exactly
   // Pa = Prv − 5 psi, where no finite size exists.
   std::optional<double> tankVolume;
-  float antifreezeVolume = 0.0f;           // A, pure antifreeze, gal, ≥ 0
-  bool pressureWarning = false;            // Pa is at or above Prv − 5 psi
-  std::array<std::string, 4> resultTexts;  // by ResultBox: "10.", ".8", "0.0", "9.3"
+  float antifreezeVolume = 0.0f;  // A, pure antifreeze, gal, ≥ 0
+  bool pressureWarning = false;   // Pa is at or above Prv − 5 psi
 };
 
 TankResults ExpansionCalculate(const TankInputs& inputs);
 
 // The fluid's density in lb/ft³ at `temperature` °F; 0 for a fluid index outside 0..8.
 float ExpansionFluidDensity(std::int16_t fluid, float temperature);
-
-// Text of a tube volume box: "0.0" for no volume, else "##.##" (so below 0.005 gal only ".").
-std::string TubeVolumeText(double volume);
 
 }  // namespace vireloft::expansion

@@ -1,19 +1,19 @@
 #pragma once
 // The Fluid Properties Calculator window: a fluid and a temperature in, four properties out.
+// A validated temperature, a new fluid selection and leaving the fluid list recalculate.
 
-#include <array>
 #include <cstdint>
 
+#include "fluids/fluidscontrols.h"
+#include "fluids/fluidstexts.h"
 #include "shell/modulewindow.h"
 
-class QLineEdit;
-
-namespace vireloft::shell {
-class NumericField;
-class SelectionList;
-}  // namespace vireloft::shell
-
 namespace vireloft::fluids {
+
+struct FluidsInputs {
+  std::int16_t fluid = 0;     // fluid index, 0..8
+  float temperature = 80.0f;  // °F, 32..250
+};
 
 class FluidsWindow : public shell::ModuleWindow {
   Q_OBJECT
@@ -25,12 +25,10 @@ class FluidsWindow : public shell::ModuleWindow {
   void ShowFluidProperties();
 
  private:
-  void buildControls();
+  FluidsInputs readInputs() const;
+  void writeTexts(const FluidsTexts& texts);
 
-  shell::SelectionList* fluidCombo_ = nullptr;
-  shell::NumericField* temperature_ = nullptr;
-  std::array<QLineEdit*, 4> results_{};
-  std::int16_t rememberedFluid_ = 0;
+  FluidsControls c_;
 };
 
 }  // namespace vireloft::fluids

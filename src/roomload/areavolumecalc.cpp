@@ -13,6 +13,7 @@
 #include "roomload/shapepicture.h"
 #include "shell/numericfield.h"
 #include "shell/qtext.h"
+#include "shell/windowkit.h"
 
 namespace vireloft::roomload {
 
@@ -27,20 +28,16 @@ const std::array<int, ShapeCount> FirstDimension = {0, 2, 5, 7, 8, 10, 11, 14};
 
 QPushButton* button(const QString& name, const QString& caption, const QString& toolTip,
                     QWidget* parent) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
+  QPushButton* b = shell::kit::commandButton(parent, name, caption);
   b->setToolTip(toolTip);
-  b->setFocusPolicy(Qt::StrongFocus);
   return b;
 }
 
-QLineEdit* readOnlyBox(const QString& name, const QString& text, int width, QWidget* parent) {
-  auto* box = new QLineEdit(text, parent);
-  box->setObjectName(name);
-  box->setReadOnly(true);
-  box->setFocusPolicy(Qt::NoFocus);
+shell::kit::ResultBox* readOnlyBox(const QString& name, const QString& text, int width,
+                                   QWidget* parent) {
+  shell::kit::ResultBox* box = shell::kit::resultBox(parent, name, width);
+  box->setResult(text);
   box->setAlignment(Qt::AlignRight);
-  box->setFixedWidth(width);
   return box;
 }
 

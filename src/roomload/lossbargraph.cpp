@@ -6,6 +6,7 @@
 
 #include "roomload/roomload.h"
 #include "shell/qtext.h"
+#include "shell/windowkit.h"
 
 namespace vireloft::roomload {
 namespace {
@@ -33,17 +34,19 @@ QSize barGraphSize() {
   return {LeftEdge + fullBarPixels() + RightMargin, Top + PathCount * RowPitch};
 }
 
-LossBar::LossBar(QWidget* parent) : QWidget(parent) {}
+LossBar::LossBar(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void LossBar::setBarLength(double twips) {
+  if (twips == length_) return;
   length_ = twips;
   update();
 }
 
 void LossBar::paintEvent(QPaintEvent*) {
+  const shell::kit::ColourPair colours = shell::kit::barColours();
   QPainter p(this);
-  p.fillRect(rect(), QColor(220, 0, 0));
-  p.setPen(QColor(120, 0, 0));
+  p.fillRect(rect(), colours.background);
+  p.setPen(colours.text);
   p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
@@ -64,7 +67,7 @@ void LossBarGraph::setPath(int i, const QString& lossText, double lengthTwips) {
   if (i < 0 || i >= PathCount) return;
   const auto index = static_cast<std::size_t>(i);
   const BarGraphRow row = barGraphRow(i, lengthTwips);
-  heatout_[index]->setText(lossText);
+  if (heatout_[index]->text() != lossText) heatout_[index]->setText(lossText);
   heatout_[index]->setGeometry(row.heatout);
   bars_[index]->setBarLength(lengthTwips);
   bars_[index]->setGeometry(row.bar);

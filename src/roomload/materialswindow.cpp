@@ -9,6 +9,7 @@
 
 #include "roomload/materials.h"
 #include "shell/qtext.h"
+#include "shell/windowkit.h"
 
 namespace vireloft::roomload {
 

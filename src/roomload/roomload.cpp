@@ -106,7 +106,10 @@ RoomLoadState InitialRoomLoadState() {
   state.CurrentRoom = 1;
   state.LastOutdoorTemp = 0;
   state.Rooms.resize(1);
-  LoadDefaultRoomdata(state, "Room  1   ", 1);
+  const std::string name = "Room  1   ";
+  state.Rooms.front().Key = name;
+  state.Rooms.front().ListEntry = name;
+  LoadDefaultRoomdata(state, name, 1);
   CalculateRoomLoad(state, 1, false);
   return state;
 }
@@ -117,6 +120,8 @@ bool AddRoom(RoomLoadState& state, std::string_view name) {
   state.Rooms.emplace_back();
   state.RoomCount = static_cast<std::int16_t>(state.Rooms.size());
   state.CurrentRoom = state.RoomCount;
+  state.Rooms.back().Key = std::string(name);
+  state.Rooms.back().ListEntry = std::string(name);
   LoadDefaultRoomdata(state, name, state.CurrentRoom);
   return true;
 }

@@ -40,6 +40,8 @@ constexpr double MinimumBarLength = 15.0;  // twips, a negligible path
 constexpr float NegligibleShare = 0.01f;   // 1 %, as a float
 
 struct RoomData {
+  std::string Key;              // the room's default name when it was added: "Room  2   "
+  std::string ListEntry;        // its text in the building room list (roomloadtexts.h)
   std::string Name;             // as typed, up to 16 characters
   float IndoorTemp = 0;         // F, indoor design air temperature, 45..90
   float DesignOutdoorTemp = 0;  // F, shared by all rooms, -60..45
@@ -97,8 +99,9 @@ void ShiftRoomsDown(RoomLoadState& state, int n);
 // The state after the window's load: one default room "Room  1   ", calculated.
 RoomLoadState InitialRoomLoadState();
 
-// Appends a room named `name` with the default inputs and makes it the current room. Returns
-// false (and changes nothing) when the building already has MaximumRooms rooms.
+// Appends a room named `name` (also its key and list entry) with the default inputs and makes it
+// the current room. Returns false (and changes nothing) when the building already has
+// MaximumRooms rooms.
 bool AddRoom(RoomLoadState& state, std::string_view name);
 // Removes room n, makes room 1 current and recomputes the building total. Returns false (and
 // changes nothing) when there is no room n or it is the only room.

@@ -13,8 +13,8 @@
 #include "roomload/areavolumecalc.h"
 #include "roomload/lossbargraph.h"
 #include "roomload/materialswindow.h"
-#include "roomload/roomfields.h"
-#include "roomload/roomtexts.h"
+#include "roomload/roomloadfields.h"
+#include "roomload/roomloadtexts.h"
 #include "shell/feedback.h"
 #include "shell/numbertext.h"
 #include "shell/numericfield.h"
@@ -25,26 +25,11 @@ namespace vireloft::roomload {
 using shell::qs;
 using shell::str;
 
-namespace {
-
-QTreeWidgetItem* newEntry(const std::string& name) {
-  auto* item = new QTreeWidgetItem(QStringList{qs(name)});
-  item->setData(0, Qt::UserRole, qs(name));  // the entry's key
-  return item;
-}
-
-}  // namespace
-
 RoomLoadWindow::RoomLoadWindow(shell::Shell& shell)
     : ModuleWindow(shell::ModuleId::RoomLoad, shell), c_(buildRoomLoadControls(moduleArea())) {
   connectFields();
   connectCommands();
   state_ = InitialRoomLoadState();
-  c_.roomList->addTopLevelItem(newEntry(DefaultRoomName(1)));
-  {
-    const QSignalBlocker blocker(c_.roomList);
-    c_.roomList->setCurrentItem(c_.roomList->topLevelItem(0));
-  }
   ShowRoomLoadInputs(1);
   Displayfloor(state_.Rooms.front().FloorType);
   CalculateRoomLoad(1);
@@ -60,13 +45,10 @@ void RoomLoadWindow::connectFields() {
   c_.roomVolume->setRule(RoomVolumeRule());
   c_.airChange->setRule(AirChangeRule());
 
-  struct Stored {
-    shell::NumericField* field;
-    float RoomData::*member;
-  };
-  std::vector<Stored> stored = {{c_.indoorTemp, &RoomData::IndoorTemp},
-                                {c_.roomVolume, &RoomData::Volume},
-                                {c_.airChange, &RoomData::AirChanges}};
+  std::vector<StoredField>& stored = storedFields_;
+  stored = {{c_.indoorTemp, &RoomData::IndoorTemp},
+            {c_.roomVolume, &RoomData::Volume},
+            {c_.airChange, &RoomData::AirChanges}};
   constexpr std::array<float RoomData::*, 4> areas = {&RoomData::WallArea, &RoomData::WindowArea,
                                                       &RoomData::DoorArea, &RoomData::CeilingArea};
   constexpr std::array<float RoomData::*, 4> rValues = {
@@ -86,9 +68,11 @@ void RoomLoadWindow::connectFields() {
     c_.floors[n]->setRule(FloorsRule(j, indoorText));
     stored.push_back({c_.floors[n], floors[n]});
   }
-  for (const Stored& s : stored) {
-    connect(s.field, &shell::NumericField::committed, this,
-            [this, s] { storeAndCalculate(s.member, s.field->value()); });
+  for (const StoredField& s : stored) {
+    connect(s.field, &shell::NumericField::committed, this, [this, s] {
+      store(s);
+      CalculateRoomLoad(state_.CurrentRoom);
+    });
   }
   connect(c_.outdoorTemp, &shell::NumericField::committed, this, &RoomLoadWindow::testOutdoorTemp);
 }
@@ -126,57 +110,76 @@ bool RoomLoadWindow::addsBasementLoad() const { return c_.addBasement->isChecked
 
 QString RoomLoadWindow::fieldText(float value) const { return qs(InputText(value)); }
 
-void RoomLoadWindow::storeAndCalculate(float RoomData::*member, double value) {
+void RoomLoadWindow::enterAsTyped(shell::NumericField* field, const QString& text) {
+  const QSignalBlocker quiet(field);
+  field->setTextWhole(text);
+  field->validate();
+  for (const StoredField& s : storedFields_)
+    if (s.field == field) store(s);
+}
+
+void RoomLoadWindow::store(const StoredField& stored) {
   if (RoomData* room = RoomAt(state_, state_.CurrentRoom))
-    room->*member = static_cast<float>(value);
-  CalculateRoomLoad(state_.CurrentRoom);
+    room->*stored.member = static_cast<float>(stored.field->value());
 }
 
 void RoomLoadWindow::testOutdoorTemp() {
   const auto outdoor = static_cast<float>(c_.outdoorTemp->value());
   if (RoomData* room = RoomAt(state_, state_.CurrentRoom)) room->DesignOutdoorTemp = outdoor;
   if (SetOutdoorTemp(state_, outdoor)) {
-    for (int r = 1; r <= state_.RoomCount; ++r) CalculateRoomLoad(r);
+    // Every room is recalculated with the new temperature; the current one is shown, last.
+    for (int r = 1; r <= state_.RoomCount; ++r)
+      if (r != state_.CurrentRoom) calculateRoom(r);
   }
   CalculateRoomLoad(state_.CurrentRoom);
 }
 
 void RoomLoadWindow::testRoomname() {
   const std::string typed = str(c_.roomName->text());
-  for (int i = 1; i <= state_.RoomCount; ++i) {
-    QTreeWidgetItem* entry = c_.roomList->topLevelItem(i - 1);
-    if (i == state_.CurrentRoom || !entry) continue;
-    if (DuplicatesRoomName(typed, str(entry->text(0)))) {
-      shell::beep();
-      shell::showMessage(this, QCoreApplication::applicationName(), qs(DuplicateRoomNameText));
-    }
+  for (int n = DuplicateRoomNames(state_, state_.CurrentRoom, typed); n > 0; --n) {
+    shell::beep();
+    shell::showMessage(this, QCoreApplication::applicationName(), qs(DuplicateRoomNameText));
   }
-  if (RoomData* room = RoomAt(state_, state_.CurrentRoom)) room->Name = typed;
-  if (QTreeWidgetItem* current = c_.roomList->topLevelItem(state_.CurrentRoom - 1))
-    current->setText(0, qs(RenamedRoomListEntry(typed, str(current->text(0)))));
+  RenameRoom(state_, state_.CurrentRoom, typed);
+  showRoomList();
+}
+
+void RoomLoadWindow::calculateRoom(int r) {
+  roomload::CalculateRoomLoad(state_, r, addsBasementLoad());
+  UpdateRoomListEntry(state_, r);
 }
 
 void RoomLoadWindow::CalculateRoomLoad(int r) {
-  roomload::CalculateRoomLoad(state_, r, addsBasementLoad());
+  calculateRoom(r);
   ShowRoomResults(r);
 }
 
 void RoomLoadWindow::ShowRoomResults(int r) {
   const RoomResultTexts texts = ResultTexts(state_, r);
-  c_.totalHeatLoss[0]->setText(qs(texts.roomTotal));
-  c_.totalHeatLoss[1]->setText(qs(texts.buildingTotal));
+  c_.totalHeatLoss[0]->setResult(qs(texts.roomTotal));
+  c_.totalHeatLoss[1]->setResult(qs(texts.buildingTotal));
   for (std::size_t i = 0; i < PathCount; ++i) {
-    c_.textResults[i]->setText(qs(texts.percent[i]));
+    c_.textResults[i]->setResult(qs(texts.percent[i]));
     c_.barGraph->setPath(static_cast<int>(i), qs(texts.loss[i]), texts.barLength[i]);
   }
-  UpdateRoomListEntry(r);
-  c_.basementLoad->setText(qs(texts.basementLoad));
+  showRoomList();
+  c_.basementLoad->setResult(qs(texts.basementLoad));
 }
 
-void RoomLoadWindow::UpdateRoomListEntry(int r) {
-  QTreeWidgetItem* entry = c_.roomList->topLevelItem(r - 1);
-  if (!entry) return;
-  entry->setText(0, qs(RoomListEntry(str(entry->text(0)), str(c_.totalHeatLoss[0]->text()))));
+void RoomLoadWindow::showRoomList() {
+  QTreeWidget* list = c_.roomList;
+  const QSignalBlocker blocker(list);
+  while (list->topLevelItemCount() > state_.RoomCount)
+    delete list->takeTopLevelItem(list->topLevelItemCount() - 1);
+  for (int r = 1; r <= state_.RoomCount; ++r) {
+    const QString entry = qs(RoomAt(state_, r)->ListEntry);
+    QTreeWidgetItem* item = list->topLevelItem(r - 1);
+    if (!item) list->addTopLevelItem(item = new QTreeWidgetItem(QStringList{entry}));
+    if (item->text(0) != entry) item->setText(0, entry);
+  }
+  if (QTreeWidgetItem* current = list->topLevelItem(state_.CurrentRoom - 1);
+      current && list->currentItem() != current)
+    list->setCurrentItem(current);
 }
 
 void RoomLoadWindow::ShowRoomLoadInputs(int r) {
@@ -212,8 +215,7 @@ void RoomLoadWindow::SelectFloorType(int t) {
     room->FloorType = static_cast<std::int16_t>(t);
   if (t == FloorFramed) {
     // The underfloor space starts at the outdoor temperature, entered as if typed.
-    c_.floors[1]->setTextWhole(qs(text::canonicalText(c_.outdoorTemp->value())));
-    c_.floors[1]->validate();
+    enterAsTyped(c_.floors[1], qs(text::canonicalText(c_.outdoorTemp->value())));
   }
   CalculateRoomLoad(state_.CurrentRoom);
 }
@@ -250,51 +252,21 @@ void RoomLoadWindow::SelectRoom(int k) {
   const RoomData* room = RoomAt(state_, k);
   if (!room) return;
   state_.CurrentRoom = static_cast<std::int16_t>(k);
-  {
-    const QSignalBlocker blocker(c_.roomList);
-    c_.roomList->setCurrentItem(c_.roomList->topLevelItem(k - 1));
-  }
   ShowRoomLoadInputs(k);
   Displayfloor(room->FloorType);
   CalculateRoomLoad(k);
 }
 
 void RoomLoadWindow::AddRoom() {
-  if (state_.RoomCount < MaximumRooms) {
-    std::vector<std::string> keys;
-    for (int i = 0; i < c_.roomList->topLevelItemCount(); ++i)
-      keys.push_back(str(c_.roomList->topLevelItem(i)->data(0, Qt::UserRole).toString()));
-    const std::string name = DefaultRoomName(NextRoomNumber(keys));
-    roomload::AddRoom(state_, name);
-    c_.roomList->addTopLevelItem(newEntry(name));
-    {
-      const QSignalBlocker blocker(c_.roomList);
-      c_.roomList->setCurrentItem(c_.roomList->topLevelItem(state_.CurrentRoom - 1));
-    }
-    CalculateRoomLoad(state_.CurrentRoom);
-  }
+  // A full list adds nothing; the current room is selected again either way.
+  roomload::AddRoom(state_, NextRoomName(state_));
   SelectRoom(state_.CurrentRoom);
 }
 
 void RoomLoadWindow::EraseRoom() {
-  QTreeWidgetItem* selected = c_.roomList->currentItem();
-  if (!selected || !selected->isSelected() || c_.roomList->topLevelItemCount() < 2) {
-    SelectRoom(state_.CurrentRoom);
-    return;
-  }
-  const int n = c_.roomList->indexOfTopLevelItem(selected) + 1;
-  if (!roomload::EraseRoom(state_, n, addsBasementLoad())) {
-    SelectRoom(state_.CurrentRoom);
-    return;
-  }
-  {
-    const QSignalBlocker blocker(c_.roomList);
-    delete c_.roomList->takeTopLevelItem(n - 1);
-    c_.roomList->setCurrentItem(c_.roomList->topLevelItem(0));
-  }
-  ShowRoomLoadInputs(1);
-  ShowRoomResults(1);
-  SelectRoom(1);
+  // The selected entry is the current room's; erasing it makes room 1 current.
+  roomload::EraseRoom(state_, state_.CurrentRoom, addsBasementLoad());
+  SelectRoom(state_.CurrentRoom);
 }
 
 void RoomLoadWindow::setRoomInputEnabled(bool enabled) {
@@ -322,10 +294,8 @@ void RoomLoadWindow::acceptAreaVolume(const QStringList& outputs) {
   setRoomInputEnabled(true);
   shell::NumericField* targets[6] = {c_.area[0], c_.area[1],   c_.area[2],
                                      c_.area[3], c_.floors[0], c_.roomVolume};
-  for (int n = 0; n < 6 && n < outputs.size(); ++n) {
-    targets[n]->setTextWhole(outputs[n]);
-    targets[n]->validate();
-  }
+  // Each output is entered as if typed, then the room is calculated once.
+  for (int n = 0; n < 6 && n < outputs.size(); ++n) enterAsTyped(targets[n], outputs[n]);
   CalculateRoomLoad(state_.CurrentRoom);
 }
 

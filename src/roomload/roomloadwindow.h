@@ -9,9 +9,10 @@
 
 #include <QStringList>
 #include <array>
+#include <vector>
 
 #include "roomload/roomload.h"
-#include "roomload/roomloadform.h"
+#include "roomload/roomloadcontrols.h"
 #include "shell/modulewindow.h"
 
 namespace vireloft::roomload {
@@ -35,7 +36,6 @@ class RoomLoadWindow : public shell::ModuleWindow {
   void SelectFloorType(int t);
   // Shows the floor inputs of type t without storing or calculating.
   void Displayfloor(int t);
-  void UpdateRoomListEntry(int r);
   void SelectRoom(int k);
   void AddRoom();
   void EraseRoom();
@@ -48,7 +48,18 @@ class RoomLoadWindow : public shell::ModuleWindow {
  private:
   void connectFields();
   void connectCommands();
-  void storeAndCalculate(float RoomData::*member, double value);
+  // A field whose validated value is stored in the current room.
+  struct StoredField {
+    shell::NumericField* field;
+    float RoomData::*member;
+  };
+  void store(const StoredField& stored);
+  // Writes `text` into a stored field, validates it and stores it, without calculating.
+  void enterAsTyped(shell::NumericField* field, const QString& text);
+  // Calculates room r and its list entry without showing anything.
+  void calculateRoom(int r);
+  // Writes the room list from the building's rooms and selects the current room's entry.
+  void showRoomList();
   void testOutdoorTemp();
   void testRoomname();
   void acceptAreaVolume(const QStringList& outputs);
@@ -58,6 +69,7 @@ class RoomLoadWindow : public shell::ModuleWindow {
   QString fieldText(float value) const;
 
   RoomLoadControls c_;
+  std::vector<StoredField> storedFields_;
   RoomLoadState state_;
   AreaVolumeCalc* calculator_ = nullptr;
   MaterialsWindow* materials_ = nullptr;

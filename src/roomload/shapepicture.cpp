@@ -149,11 +149,6 @@ ShapePicture::ShapePicture(int shape, QWidget* parent) : QWidget(parent), shape_
   setMinimumSize(200, 140);
 }
 
-void ShapePicture::setShape(int shape) {
-  shape_ = shape;
-  update();
-}
-
 void ShapePicture::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);

@@ -35,9 +35,6 @@ class ShapePicture : public QWidget {
  public:
   explicit ShapePicture(int shape, QWidget* parent = nullptr);
 
-  int shape() const { return shape_; }
-  void setShape(int shape);
-
   QSize sizeHint() const override { return {230, 150}; }
 
  protected:

@@ -10,6 +10,7 @@
 
 #include "shell/qtext.h"
 #include "shell/shell.h"
+#include "shell/windowkit.h"
 
 // The help texts are compiled into the window library; a static library has to register them.
 static void registerHelpTexts() { Q_INIT_RESOURCE(help); }
@@ -21,10 +22,10 @@ QString helpText(HelpId id) {
   Q_UNUSED(registered);
   QFile file(qs(helpInfo(id).resource));
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-  return QString::fromUtf8(file.readAll());
+  return QString::fromUtf8(file.readAll());  // the texts are UTF-8
 }
 
-HelpWindow::HelpWindow(HelpId id, Shell& shell) : id_(id), shell_(shell) {
+HelpWindow::HelpWindow(HelpId id, Shell& shell) : shell_(shell) {
   const HelpInfo& info = helpInfo(id);
   setObjectName(qs(info.windowName));
   setWindowTitle(qs(info.title));
@@ -39,21 +40,21 @@ HelpWindow::HelpWindow(HelpId id, Shell& shell) : id_(id), shell_(shell) {
   heading->setFont(headingFont);
   layout->addWidget(heading);
 
-  text_ = new QTextEdit(this);
-  text_->setObjectName(QStringLiteral("license"));
-  text_->setReadOnly(true);
-  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text_->setLineWrapMode(QTextEdit::WidgetWidth);
-  text_->setAcceptRichText(false);
-  text_->setPlainText(helpText(id));
-  layout->addWidget(text_, 1);
+  auto* text = new QTextEdit(this);
+  text->setObjectName(QStringLiteral("license"));
+  text->setReadOnly(true);
+  text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text->setLineWrapMode(QTextEdit::WidgetWidth);
+  text->setAcceptRichText(false);
+  text->setPlainText(helpText(id));
+  layout->addWidget(text, 1);
 
   auto* close = new QPushButton(QStringLiteral("Close"), this);
   close->setObjectName(QStringLiteral("Command1"));
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
   layout->addWidget(close, 0, Qt::AlignHCenter);
 
-  resize(pixelsFromTwips(9000), pixelsFromTwips(7200));
+  resize(pixelsFromTwips(HelpWindowWidth), pixelsFromTwips(HelpWindowHeight));
 }
 
 void HelpWindow::closeEvent(QCloseEvent* event) {

@@ -6,8 +6,6 @@
 
 #include "shell/modules.h"
 
-class QTextEdit;
-
 namespace vireloft::shell {
 
 class Shell;
@@ -18,16 +16,11 @@ class HelpWindow : public QWidget {
  public:
   HelpWindow(HelpId id, Shell& shell);
 
-  HelpId helpId() const { return id_; }
-  QTextEdit* textBox() const { return text_; }
-
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  HelpId id_;
   Shell& shell_;
-  QTextEdit* text_;
 };
 
 // The help text of a window, as shipped with the program.

@@ -11,6 +11,7 @@
 #include "shell/linklabel.h"
 #include "shell/qtext.h"
 #include "shell/website.h"
+#include "shell/windowkit.h"
 
 namespace vireloft::shell {
 namespace {
@@ -39,27 +40,27 @@ const InfoText Texts[] = {
 
 InfoWindow::InfoWindow(InfoId id, Shell& shell) : id_(id), shell_(shell) {
   const InfoText& t = Texts[static_cast<int>(id)];
-  setObjectName(QString::fromLatin1(t.name));
-  setWindowTitle(QString::fromLatin1(t.title));
-  setFixedSize(pixelsFromTwips(9000), pixelsFromTwips(6000));
+  setObjectName(qs(t.name));
+  setWindowTitle(qs(t.title));
+  setFixedSize(pixelsFromTwips(InfoWindowWidth), pixelsFromTwips(InfoWindowHeight));
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(30, 110, 30, 20);
-  auto* body = new QLabel(QString::fromLatin1(t.body), this);
+  auto* body = new QLabel(qs(t.body), this);
   body->setObjectName(QStringLiteral("Label2"));
   body->setWordWrap(true);
-  body->setStyleSheet(QStringLiteral("color: white; font-size: 14px;"));
+  kit::onPicture(body, kit::PictureText::Body);
   column->addWidget(body);
   column->addStretch(1);
 
   auto* linkRow = new QHBoxLayout;
   auto* click = new QLabel(QStringLiteral("Click here to visit website>>"), this);
   click->setObjectName(QStringLiteral("Label3"));
-  click->setStyleSheet(QStringLiteral("color: white;"));
+  kit::onPicture(click, kit::PictureText::Caption);
   auto* address = new LinkLabel(qs(WebsiteAddressText), this);
   address->setObjectName(QStringLiteral("Label1"));
   address->setCursor(Qt::PointingHandCursor);
-  address->setStyleSheet(QStringLiteral("color: #ffe680; text-decoration: underline;"));
+  kit::onPicture(address, kit::PictureText::Link);
   connect(address, &LinkLabel::clicked, this, [] { OpenWebsite(); });
   linkRow->addWidget(click);
   linkRow->addWidget(address);

@@ -13,8 +13,6 @@ class InfoWindow : public QWidget {
  public:
   InfoWindow(InfoId id, Shell& shell);
 
-  InfoId infoId() const { return id_; }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -13,6 +13,7 @@
 #include "shell/qtext.h"
 #include "shell/shell.h"
 #include "shell/website.h"
+#include "shell/windowkit.h"
 
 namespace vireloft::shell {
 
@@ -20,7 +21,7 @@ Launcher::Launcher(Shell& shell) : shell_(shell) {
   setObjectName(QStringLiteral("CircalcInitialFORM"));
   setWindowTitle(QStringLiteral("Vireloft    Lernova  V. 1.02 "));
   setAttribute(Qt::WA_DeleteOnClose, false);
-  setFixedSize(pixelsFromTwips(11880), pixelsFromTwips(8340));
+  setFixedSize(pixelsFromTwips(LauncherWidth), pixelsFromTwips(LauncherHeight));
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(24, 150, 24, 18);
@@ -32,7 +33,7 @@ Launcher::Launcher(Shell& shell) : shell_(shell) {
     button->setObjectName(qs(info.buttonName));
     button->setToolTip(qs(info.toolTip));
     button->setIcon(moduleIcon(id));
-    button->setIconSize(QSize(64, 64));
+    button->setIconSize(QSize(LauncherButtonIconSize, LauncherButtonIconSize));
     // The module name in two lines under the picture.
     QString caption = qs(info.toolTip);
     const qsizetype middle = caption.indexOf(QLatin1Char(' '), caption.size() / 2 - 3);
@@ -68,7 +69,7 @@ Launcher::Launcher(Shell& shell) : shell_(shell) {
   });
   auto* help = new QPushButton(QStringLiteral("?"), this);
   help->setObjectName(QStringLiteral("Help"));
-  help->setFixedWidth(36);
+  help->setFixedWidth(HelpButtonWidth);
   connect(help, &QPushButton::clicked, this, [this] { shell_.showHelp(HelpId::Main); });
   bottom->addWidget(site);
   bottom->addWidget(edition);

@@ -19,7 +19,8 @@ ModuleWindow::ModuleWindow(ModuleId id, Shell& shell) : id_(id), shell_(shell) {
   setObjectName(qs(info.windowName));
   setWindowTitle(qs(info.title));
   buildFrame();
-  resize(pixelsFromTwips(11880), pixelsFromTwips(8190) + menuBar()->sizeHint().height());
+  resize(pixelsFromTwips(ModuleClientWidth),
+         pixelsFromTwips(ModuleClientHeight) + menuBar()->sizeHint().height());
 }
 
 void ModuleWindow::buildFrame() {
@@ -44,7 +45,7 @@ void ModuleWindow::buildFrame() {
     button->setObjectName(qs(info.buttonName));
     button->setToolTip(qs(info.toolTip));
     button->setIcon(moduleIcon(target));
-    button->setIconSize(QSize(32, 32));
+    button->setIconSize(QSize(FrameButtonIconSize, FrameButtonIconSize));
     button->setFocusPolicy(Qt::StrongFocus);
     row->addWidget(button);
     if (target != id_)
@@ -52,15 +53,12 @@ void ModuleWindow::buildFrame() {
               [this, target] { shell_.switchModule(*this, target); });
   }
   row->addStretch(1);
-  auto* print = new QPushButton(QStringLiteral("Print Screen"), central);
-  print->setObjectName(QStringLiteral("PrintScreen"));
-  print->setFocusPolicy(Qt::StrongFocus);
+  QPushButton* print =
+      kit::commandButton(central, QStringLiteral("PrintScreen"), QStringLiteral("Print Screen"));
   connect(print, &QPushButton::clicked, this, [this] { PrintWindowImage(this); });
   row->addWidget(print);
-  auto* help = new QPushButton(QStringLiteral("?"), central);
-  help->setObjectName(QStringLiteral("Help"));
-  help->setFocusPolicy(Qt::StrongFocus);
-  help->setFixedWidth(36);
+  QPushButton* help = kit::commandButton(central, QStringLiteral("Help"), QStringLiteral("?"));
+  help->setFixedWidth(HelpButtonWidth);
   connect(help, &QPushButton::clicked, this, [this] { shell_.showHelp(moduleInfo(id_).help); });
   row->addWidget(help);
   column->addLayout(row);

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include "shell/modules.h"
+#include "shell/windowkit.h"
 
 class QPushButton;
 
@@ -25,6 +26,11 @@ class ModuleWindow : public QMainWindow {
   // The area below the frame row; the module lays out its controls in it.
   QWidget* moduleArea() const { return area_; }
 
+  // The high-flow note of a simulator window (kit::highFlowNote); null on the other windows.
+  // The shell shows and hides it (Shell::UpdateHighFlowWarning).
+  QWidget* highFlowNote() const { return highFlowNote_; }
+  void setHighFlowNote(QWidget* note) { highFlowNote_ = note; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -34,6 +40,7 @@ class ModuleWindow : public QMainWindow {
   ModuleId id_;
   Shell& shell_;
   QWidget* area_ = nullptr;
+  QWidget* highFlowNote_ = nullptr;
 };
 
 }  // namespace vireloft::shell

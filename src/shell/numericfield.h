@@ -28,7 +28,6 @@ class NumericField : public QLineEdit {
                int maxChars, QWidget* parent = nullptr);
 
   void setCharClass(fields::CharClass charClass) { charClass_ = charClass; }
-  fields::CharClass charClass() const { return charClass_; }
 
   int maxChars() const { return maxChars_; }
   void setMaxChars(int maxChars);  // 0: no limit

@@ -1,8 +1,8 @@
 #pragma once
-// Small conversions between the calculation code's texts and Qt's, and the window geometry unit.
+// Conversions between the calculation code's texts (UTF-8 std::string) and Qt's QString: the
+// only ones the windows use.
 
 #include <QString>
-#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -18,12 +18,5 @@ inline std::string str(const QString& text) { return text.toStdString(); }
 inline QString arrayName(std::string_view base, int index) {
   return qs(base) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
-
-// Window positions and sizes are given in twips; the screen has 15 twips to a pixel.
-constexpr double TwipsPerPixel = 15.0;
-inline int pixelsFromTwips(double twips) {
-  return static_cast<int>(std::lround(twips / TwipsPerPixel));
-}
-inline double twipsFromPixels(double pixels) { return pixels * TwipsPerPixel; }
 
 }  // namespace vireloft::shell

@@ -16,6 +16,10 @@ class SelectionList : public QComboBox {
   SelectionList(const QString& objectName, const QStringList& items, int selected,
                 QWidget* parent = nullptr);
 
+  // The selected entry; a list without a selection counts as its first entry, so that a
+  // catalogue is never asked for entry -1.
+  int selected() const { return currentIndex() < 0 ? 0 : currentIndex(); }
+
  signals:
   void focusGained();
   void focusLost();

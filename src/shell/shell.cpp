@@ -10,8 +10,8 @@
 
 namespace vireloft::shell {
 
-Shell::Shell(QObject* parent)
-    : QObject(parent), quit_([] { QCoreApplication::quit(); }), factory_(createModuleWindow) {}
+Shell::Shell(ModuleFactory factory, QObject* parent)
+    : QObject(parent), quit_([] { QCoreApplication::quit(); }), factory_(std::move(factory)) {}
 
 Shell::~Shell() {
   for (auto& m : modules_) delete m.data();
@@ -77,6 +77,14 @@ void Shell::ExitAllModules() {
     ended_ = true;
     quit_();
   }
+}
+
+void Shell::UpdateHighFlowWarning(ModuleId caller, bool show) {
+  for (const auto& m : modules_)
+    if (m && m->highFlowNote()) m->highFlowNote()->hide();
+  if (!show) return;
+  if (ModuleWindow* window = module(caller); window && window->highFlowNote())
+    window->highFlowNote()->show();
 }
 
 HelpWindow* Shell::help(HelpId id) const { return helps_[static_cast<int>(id)]; }

@@ -30,7 +30,8 @@ class Shell : public QObject {
  public:
   using ModuleFactory = std::function<ModuleWindow*(ModuleId, Shell&)>;
 
-  explicit Shell(QObject* parent = nullptr);
+  // `factory` makes the window of each module; the program's own set is in src/app.
+  explicit Shell(ModuleFactory factory, QObject* parent = nullptr);
   ~Shell() override;
 
   // Start of the program: the launcher is shown.
@@ -61,8 +62,10 @@ class Shell : public QObject {
 
   // What ends the program; by default the application's event loop is left.
   void setQuitHandler(std::function<void()> handler) { quit_ = std::move(handler); }
-  // Which window class a module gets; by default the program's own.
-  void setModuleFactory(ModuleFactory factory) { factory_ = std::move(factory); }
+
+  // The high-flow note: hidden on every module window that has one, then shown on `caller`'s
+  // when `show`. The two simulators call it after each recalculation.
+  void UpdateHighFlowWarning(ModuleId caller, bool show);
 
  signals:
   void moduleLoaded(vireloft::shell::ModuleId id);
@@ -80,8 +83,5 @@ class Shell : public QObject {
   ModuleFactory factory_;
   bool ended_ = false;
 };
-
-// The program's module windows.
-ModuleWindow* createModuleWindow(ModuleId id, Shell& shell);
 
 }  // namespace vireloft::shell

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <string>
 
+#include "expansion/expansiontexts.h"
+
 namespace vireloft::expansion {
 namespace {
 
@@ -38,8 +40,8 @@ class ExpansionCalculateTest : public ::testing::TestWithParam<TankCase> {};
 TEST_P(ExpansionCalculateTest, MatchesTheWorkedExamples) {
   const TankCase& c = GetParam();
   const TankResults r = ExpansionCalculate(c.inputs);
-  for (int i = 0; i < TubeLines; ++i)
-    EXPECT_EQ(r.tubeVolumeTexts[i], c.tubeTexts[i]) << "tube " << i;
+  const ExpansionTexts t = MakeExpansionTexts(r);
+  for (int i = 0; i < TubeLines; ++i) EXPECT_EQ(t.tubeVolumes[i], c.tubeTexts[i]) << "tube " << i;
   EXPECT_NEAR(r.systemVolume, c.systemVolume, 1e-5);
   EXPECT_NEAR(r.airPressure, c.airPressure, c.airPressureTolerance);
   switch (c.tank.kind) {
@@ -55,7 +57,7 @@ TEST_P(ExpansionCalculateTest, MatchesTheWorkedExamples) {
   }
   EXPECT_NEAR(r.antifreezeVolume, c.antifreeze, 5e-4);
   EXPECT_EQ(r.pressureWarning, c.warning);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(r.resultTexts[i], c.resultTexts[i]) << "result box " << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(t.results[i], c.resultTexts[i]) << "result box " << i;
 }
 
 constexpr TankInputs Defaults{};
@@ -177,8 +179,9 @@ TEST(ExpansionCalculateTest, AntifreezeIsTheGlycolFractionOfTheSystemVolume) {
     TankInputs in;
     in.fluid = fluid;
     const TankResults r = ExpansionCalculate(in);
+    const ExpansionTexts t = MakeExpansionTexts(r);
     EXPECT_NEAR(r.antifreezeVolume, Fractions[fluid] * 10.0, 1e-5) << "fluid " << fluid;
-    EXPECT_EQ(r.resultTexts[AntifreezeBox], Shown[fluid]) << "fluid " << fluid;
+    EXPECT_EQ(t.results[AntifreezeBox], Shown[fluid]) << "fluid " << fluid;
   }
 }
 
@@ -192,8 +195,9 @@ TEST(ExpansionCalculateTest, WarningStandsFromTheExactReliefMarginOnwards) {
     in.heightAboveTank = 0;
     in.reliefSetting = relief;
     const TankResults r = ExpansionCalculate(in);
+    const ExpansionTexts t = MakeExpansionTexts(r);
     EXPECT_EQ(r.pressureWarning, warning) << "relief " << relief;
-    EXPECT_EQ(r.resultTexts[TankSizeBox], tank) << "relief " << relief;
+    EXPECT_EQ(t.results[TankSizeBox], tank) << "relief " << relief;
   }
 }
 
@@ -203,10 +207,11 @@ TEST(ExpansionCalculateTest, AnUnknownTubeOrFluidGivesNoVolumeAndNoSize) {
   in.tube = {-1, 22, 3, 3};
   in.fluid = 9;
   const TankResults r = ExpansionCalculate(in);
-  EXPECT_EQ(r.tubeVolumeTexts[0], "0.0");
-  EXPECT_EQ(r.tubeVolumeTexts[1], "0.0");
-  EXPECT_EQ(r.resultTexts[TankSizeBox], "N/A");
-  EXPECT_EQ(r.resultTexts[AntifreezeBox], "0.0");
+  const ExpansionTexts t = MakeExpansionTexts(r);
+  EXPECT_EQ(t.tubeVolumes[0], "0.0");
+  EXPECT_EQ(t.tubeVolumes[1], "0.0");
+  EXPECT_EQ(t.results[TankSizeBox], "N/A");
+  EXPECT_EQ(t.results[AntifreezeBox], "0.0");
 }
 
 }  // namespace

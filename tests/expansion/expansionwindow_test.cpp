@@ -2,8 +2,8 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <memory>
 
 #include "expansion/tankillustration.h"
@@ -55,7 +55,7 @@ class ExpansionWindowTest : public QObject {
 
  private slots:
   void init() {
-    shell_ = std::make_unique<vireloft::shell::Shell>();
+    shell_ = vireloft::testing::makeShell();
     shell_->setQuitHandler([] {});
     window_ = shell_->loadModule(ModuleId::Expansion);
     activate(window_);

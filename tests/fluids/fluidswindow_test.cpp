@@ -14,7 +14,7 @@ class FluidsWindowTest : public QObject {
 
  private slots:
   void init() {
-    shell_ = std::make_unique<vireloft::shell::Shell>();
+    shell_ = vireloft::testing::makeShell();
     shell_->setQuitHandler([] {});
     window_ = shell_->loadModule(ModuleId::Fluids);
     activate(window_);

@@ -70,7 +70,7 @@ class AreaVolumeCalcTest : public QObject {
 
  private slots:
   void init() {
-    shell_ = std::make_unique<vireloft::shell::Shell>();
+    shell_ = vireloft::testing::makeShell();
     shell_->setQuitHandler([] {});
     room_ = qobject_cast<RoomLoadWindow*>(shell_->loadModule(vireloft::shell::ModuleId::RoomLoad));
     QVERIFY(room_);

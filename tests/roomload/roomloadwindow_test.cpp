@@ -93,7 +93,7 @@ class RoomLoadWindowTest : public QObject {
 
  private slots:
   void init() {
-    shell_ = std::make_unique<vireloft::shell::Shell>();
+    shell_ = vireloft::testing::makeShell();
     shell_->setQuitHandler([] {});
     window_ =
         qobject_cast<RoomLoadWindow*>(shell_->loadModule(vireloft::shell::ModuleId::RoomLoad));

@@ -20,7 +20,7 @@ class HelpWindowTest : public QObject {
 
  private slots:
   void init() {
-    shell_ = std::make_unique<Shell>();
+    shell_ = vireloft::testing::makeShell();
     shell_->setQuitHandler([] {});
   }
   void cleanup() {

@@ -17,7 +17,7 @@ class InfoWindowsTest : public QObject {
 
  private slots:
   void init() {
-    shell_ = std::make_unique<Shell>();
+    shell_ = vireloft::testing::makeShell();
     shell_->setQuitHandler([] {});
     shell_->start();
   }

@@ -21,7 +21,7 @@ class PrintingTest : public QObject {
 
  private slots:
   void init() {
-    shell_ = std::make_unique<Shell>();
+    shell_ = vireloft::testing::makeShell();
     shell_->setQuitHandler([] {});
     shell_->LoadAllModules();
   }

@@ -32,7 +32,7 @@ class ShellTest : public QObject {
 
  private slots:
   void init() {
-    shell_ = std::make_unique<Shell>();
+    shell_ = vireloft::testing::makeShell();
     quits_ = 0;
     shell_->setQuitHandler([this] { ++quits_; });
   }

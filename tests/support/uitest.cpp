@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDesktopServices>
 
+#include "app/moduleset.h"
 #include "shell/feedback.h"
 
 namespace vireloft::testing {
@@ -39,6 +40,10 @@ QObject* findNamed(QObject* root, const QString& name) {
   QTest::qFail(qPrintable(problem.arg(name, objectNames(root).join(QStringLiteral(", ")))),
                __FILE__, __LINE__);
   return nullptr;
+}
+
+std::unique_ptr<shell::Shell> makeShell() {
+  return std::make_unique<shell::Shell>(app::createModuleWindow);
 }
 
 QWidget* topLevel(const QString& name) {

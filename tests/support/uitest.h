@@ -12,7 +12,10 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <memory>
 #include <type_traits>
+
+#include "shell/shell.h"
 
 namespace vireloft::testing {
 
@@ -42,6 +45,9 @@ T* find(QObject* root, const QString& name) {
   }
   return typed;
 }
+
+// The program's shell with its own module windows.
+std::unique_ptr<shell::Shell> makeShell();
 
 // A visible top-level window by object name, or null.
 QWidget* topLevel(const QString& name);

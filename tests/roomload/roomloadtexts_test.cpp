@@ -1,4 +1,4 @@
-#include "roomload/roomtexts.h"
+#include "roomload/roomloadtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +90,42 @@ TEST(RoomListEntryTest, NamesThatDifferOnlyAfterTheTenthCharacterAreDuplicates) 
   EXPECT_TRUE(DuplicatesRoomName("Bedroom Northwest", "Bedroom No|     4,134"));
   EXPECT_FALSE(DuplicatesRoomName("Room  2", "Room  1   |     4,134"));
   EXPECT_FALSE(DuplicatesRoomName("room  1", "Room  1   |     4,134"));
+}
+
+// The building's own list: entries and keys live with the rooms.
+TEST(BuildingRoomListTest, EntriesFollowTheRoomsThroughAddRenameAndErase) {
+  RoomLoadState state = InitialRoomLoadState();
+  UpdateRoomListEntry(state, 1);
+  EXPECT_EQ(state.Rooms[0].ListEntry, "Room  1   |     4,134");
+
+  ASSERT_TRUE(AddRoom(state, NextRoomName(state)));
+  EXPECT_EQ(state.Rooms[1].Key, "Room  2   ");
+  EXPECT_EQ(state.Rooms[1].ListEntry, "Room  2   ");
+  CalculateRoomLoad(state, 2, false);
+  UpdateRoomListEntry(state, 2);
+  EXPECT_EQ(state.Rooms[1].ListEntry, "Room  2   |     4,134");
+
+  // A rename keeps the key (so "Room  2" stays taken) and the load column.
+  RenameRoom(state, 2, "Kitchen");
+  EXPECT_EQ(state.Rooms[1].Name, "Kitchen");
+  EXPECT_EQ(state.Rooms[1].ListEntry, "Kitchen   |     4,134");
+  EXPECT_EQ(NextRoomName(state), "Room  3   ");
+
+  // Erasing room 1 moves the kitchen up with its key; "Room  2" is still taken.
+  ASSERT_TRUE(EraseRoom(state, 1, false));
+  EXPECT_EQ(state.Rooms[0].Key, "Room  2   ");
+  EXPECT_EQ(NextRoomName(state), "Room  3   ");
+}
+
+TEST(BuildingRoomListTest, ADuplicateIsCountedOncePerOtherRoomThatHasTheName) {
+  RoomLoadState state = InitialRoomLoadState();
+  AddRoom(state, NextRoomName(state));
+  AddRoom(state, NextRoomName(state));
+  RenameRoom(state, 2, "Den");
+  RenameRoom(state, 3, "Den");
+  EXPECT_EQ(DuplicateRoomNames(state, 1, "Den"), 2);
+  EXPECT_EQ(DuplicateRoomNames(state, 2, "Den"), 1);  // its own entry does not count
+  EXPECT_EQ(DuplicateRoomNames(state, 1, "Hall"), 0);
 }
 
 TEST(InputTextTest, ShortestTextOfTheStoredValue) {

@@ -1,14 +1,15 @@
-// The program's module windows, one per calculation module.
+#include "app/moduleset.h"
 
 #include "expansion/expansionwindow.h"
 #include "fluids/fluidswindow.h"
 #include "roomload/roomloadwindow.h"
-#include "shell/shell.h"
 #include "shell/unavailablemodule.h"
 
-namespace vireloft::shell {
+namespace vireloft::app {
 
-ModuleWindow* createModuleWindow(ModuleId id, Shell& shell) {
+using shell::ModuleId;
+
+shell::ModuleWindow* createModuleWindow(ModuleId id, shell::Shell& shell) {
   switch (id) {
     case ModuleId::Fluids: return new fluids::FluidsWindow(shell);
     case ModuleId::Expansion: return new expansion::ExpansionTankWindow(shell);
@@ -16,7 +17,7 @@ ModuleWindow* createModuleWindow(ModuleId id, Shell& shell) {
     case ModuleId::Baseboard:
     case ModuleId::Circuit: break;
   }
-  return new UnavailableModuleWindow(id, shell);
+  return new shell::UnavailableModuleWindow(id, shell);
 }
 
-}  // namespace vireloft::shell
+}  // namespace vireloft::app

@@ -34,6 +34,9 @@ int FindFirstChr(std::string_view s);
 
 // The smallest n >= 2 whose default name is no entry's key.
 int NextRoomNumber(const std::vector<std::string>& keys);
+// The default name of the next room added to the building: DefaultRoomName(NextRoomNumber(...))
+// over the keys of its rooms.
+std::string NextRoomName(const RoomLoadState& state);
 
 // The entry text from an entry's previous text (its name column is kept) and a room-total text.
 std::string RoomListEntry(std::string_view previousEntry, std::string_view totalText);
@@ -44,6 +47,16 @@ std::string RenamedRoomListEntry(std::string_view newName, std::string_view prev
 
 // Whether a typed name duplicates the name column of another room's entry.
 bool DuplicatesRoomName(std::string_view typedName, std::string_view otherEntry);
+// How many rooms other than room r have an entry whose name column the typed name duplicates.
+int DuplicateRoomNames(const RoomLoadState& state, int r, std::string_view typedName);
+
+// Room r's entry after a calculation: its name column, then its total as the results show it.
+void UpdateRoomListEntry(RoomLoadState& state, int r);
+// Room r renamed: the name as typed, the entry with the new name column.
+void RenameRoom(RoomLoadState& state, int r, std::string_view typedName);
+
+// A room or building total: "###,###,##0".
+std::string RoomTotalText(float loss);
 
 // The text of a stored value in an input field: the shortest decimal text (0.2 -> "0.2").
 std::string InputText(float value);

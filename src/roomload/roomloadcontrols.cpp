@@ -1,4 +1,4 @@
-#include "roomload/roomloadform.h"
+#include "roomload/roomloadcontrols.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -15,12 +15,15 @@
 #include "roomload/lossbargraph.h"
 #include "shell/numericfield.h"
 #include "shell/qtext.h"
+#include "shell/windowkit.h"
 
 namespace vireloft::roomload {
 
 using fields::CharClass;
 using shell::arrayName;
 using shell::NumericField;
+using shell::qs;
+namespace kit = shell::kit;
 
 namespace {
 
@@ -43,9 +46,7 @@ class WrappedLabel : public QLabel {
 };
 
 QLabel* label(const QString& text, QWidget* parent, const QString& name = {}) {
-  auto* l = new QLabel(text, parent);
-  if (!name.isEmpty()) l->setObjectName(name);
-  return l;
+  return kit::caption(parent, text, name);
 }
 
 QLabel* wrapped(const QString& text, int width, QWidget* parent, const QString& name = {}) {
@@ -61,21 +62,15 @@ NumericField* field(const QString& name, const QString& text, CharClass charClas
   return f;
 }
 
-QLineEdit* resultBox(const QString& name, QWidget* parent, int width) {
-  auto* box = new QLineEdit(QStringLiteral("0"), parent);
-  box->setObjectName(name);
-  box->setReadOnly(true);
-  box->setFocusPolicy(Qt::NoFocus);
+kit::ResultBox* resultBox(const QString& name, QWidget* parent, int width) {
+  kit::ResultBox* box = kit::resultBox(parent, name, width);
+  box->setResult(QStringLiteral("0"));
   box->setAlignment(Qt::AlignRight);
-  box->setFixedWidth(width);
-  box->setStyleSheet(QStringLiteral("background: #cfe8ff;"));
   return box;
 }
 
 QGroupBox* frame(const QString& name, const QString& caption, QWidget* parent) {
-  auto* box = new QGroupBox(caption, parent);
-  box->setObjectName(name);
-  return box;
+  return kit::frame(parent, name, caption);
 }
 
 // Gives a frame's layout the narrow margins of this window.
@@ -87,10 +82,7 @@ Layout* tight(Layout* layout, int spacing) {
 }
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setFocusPolicy(Qt::StrongFocus);
-  return b;
+  return kit::commandButton(parent, name, caption);
 }
 
 void buildRoomInputs(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
@@ -162,7 +154,7 @@ void buildConduction(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
                   Qt::AlignBottom);
   const char* rows[4] = {"Exposed wall:", "Windows:", "Exposed doors:", "Exposed ceiling:"};
   for (int i = 0; i < 4; ++i) {
-    grid->addWidget(label(QString::fromUtf8(rows[i]), box), i + 1, 0);
+    grid->addWidget(label(qs(rows[i]), box), i + 1, 0);
     c.area[i] = field(arrayName("Area", i), QStringLiteral("0"), CharClass::Decimal, 6, box, 60);
     c.rValue[i] = field(arrayName("RValue", i), QStringLiteral("10"), CharClass::Decimal, 4, box);
     grid->addWidget(c.area[i], i + 1, 1);
@@ -174,8 +166,7 @@ void buildConduction(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
   options->setVerticalSpacing(2);
   const char* types[4] = {"None", "Framed", "Slab-on-grade", "Basement"};
   for (int t = 0; t < 4; ++t) {
-    c.floorOption[t] = new QRadioButton(QString::fromUtf8(types[t]), box);
-    c.floorOption[t]->setObjectName(arrayName("FloorOption", t));
+    c.floorOption[t] = kit::optionButton(box, arrayName("FloorOption", t), qs(types[t]));
     options->addWidget(c.floorOption[t], t / 2, t % 2);
   }
   options->setColumnStretch(2, 1);
@@ -214,7 +205,7 @@ void buildResults(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
   grid->setHorizontalSpacing(4);
   const char* totals[2] = {"Total heat loss of Room=", "Total heat loss of Building="};
   for (int i = 0; i < 2; ++i) {
-    grid->addWidget(wrapped(QString::fromUtf8(totals[i]), 101, box), i, 0);
+    grid->addWidget(wrapped(qs(totals[i]), 101, box), i, 0);
     c.totalHeatLoss[i] = resultBox(arrayName("Totalheatloss", i), box, 84);
     grid->addWidget(c.totalHeatLoss[i], i, 1);
     grid->addWidget(label(QStringLiteral("Btu/hr."), box), i, 2);
@@ -222,8 +213,7 @@ void buildResults(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
   const char* paths[6] = {"Exposed wall",     "Windows",       "Exposed doors",
                           "Exposed ceilings", "Exposed floor", "Air leakage"};
   for (int i = 0; i < 6; ++i) {
-    grid->addWidget(label(QString::fromUtf8(paths[i]), box, arrayName("Labelresults", i)), i + 2,
-                    0);
+    grid->addWidget(label(qs(paths[i]), box, arrayName("Labelresults", i)), i + 2, 0);
     c.textResults[i] = resultBox(arrayName("TextResults", i), box, 40);
     grid->addWidget(c.textResults[i], i + 2, 1, Qt::AlignRight);
     grid->addWidget(label(QStringLiteral("%"), box), i + 2, 2);
@@ -275,11 +265,10 @@ QGroupBox* buildBasement(RoomLoadControls& c, QWidget* area) {
   QGroupBox* box = frame(QStringLiteral("Frame4"), QStringLiteral("Basement Load"), area);
   auto* grid = tight(new QGridLayout(box), 2);
   grid->setHorizontalSpacing(Gap);
-  c.doNotAddBasement =
-      new QRadioButton(QStringLiteral("DO NOT Add load from Basement program"), box);
-  c.doNotAddBasement->setObjectName(QStringLiteral("DONotAddBasementload"));
-  c.addBasement = new QRadioButton(QStringLiteral("Add load from Basement program"), box);
-  c.addBasement->setObjectName(QStringLiteral("AddBasementload"));
+  c.doNotAddBasement = kit::optionButton(box, QStringLiteral("DONotAddBasementload"),
+                                         QStringLiteral("DO NOT Add load from Basement program"));
+  c.addBasement = kit::optionButton(box, QStringLiteral("AddBasementload"),
+                                    QStringLiteral("Add load from Basement program"));
   c.doNotAddBasement->setChecked(true);
   grid->addWidget(c.doNotAddBasement, 0, 0);
   grid->addWidget(c.addBasement, 1, 0);

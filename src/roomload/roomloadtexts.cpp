@@ -1,4 +1,4 @@
-#include "roomload/roomtexts.h"
+#include "roomload/roomloadtexts.h"
 
 #include "shell/numbertext.h"
 
@@ -79,6 +79,13 @@ int NextRoomNumber(const std::vector<std::string>& keys) {
   }
 }
 
+std::string NextRoomName(const RoomLoadState& state) {
+  std::vector<std::string> keys;
+  for (int i = 1; i <= state.RoomCount; ++i)
+    if (const RoomData* room = RoomAt(state, i)) keys.push_back(room->Key);
+  return DefaultRoomName(NextRoomNumber(keys));
+}
+
 std::string RoomListEntry(std::string_view previousEntry, std::string_view totalText) {
   return padRight(firstCharacters(previousEntry, ListNameWidth), ListNameWidth) + "|" +
          padLeft(totalText, ListLoadWidth);
@@ -93,13 +100,36 @@ bool DuplicatesRoomName(std::string_view typedName, std::string_view otherEntry)
   return ListForm(typedName) == firstCharacters(otherEntry, ListNameWidth);
 }
 
+int DuplicateRoomNames(const RoomLoadState& state, int r, std::string_view typedName) {
+  int count = 0;
+  for (int i = 1; i <= state.RoomCount; ++i) {
+    const RoomData* other = RoomAt(state, i);
+    if (i != r && other && DuplicatesRoomName(typedName, other->ListEntry)) ++count;
+  }
+  return count;
+}
+
+void UpdateRoomListEntry(RoomLoadState& state, int r) {
+  if (RoomData* room = RoomAt(state, r))
+    room->ListEntry = RoomListEntry(room->ListEntry, RoomTotalText(room->TotalLoss));
+}
+
+void RenameRoom(RoomLoadState& state, int r, std::string_view typedName) {
+  if (RoomData* room = RoomAt(state, r)) {
+    room->Name = std::string(typedName);
+    room->ListEntry = RenamedRoomListEntry(typedName, room->ListEntry);
+  }
+}
+
+std::string RoomTotalText(float loss) { return text::formatNumber(loss, "###,###,##0"); }
+
 std::string InputText(float value) { return text::shortestText(value); }
 
 RoomResultTexts ResultTexts(const RoomLoadState& state, int r) {
   RoomResultTexts texts;
   const RoomData* room = RoomAt(state, r);
-  texts.roomTotal = text::formatNumber(room ? room->TotalLoss : 0.0f, "###,###,##0");
-  texts.buildingTotal = text::formatNumber(state.BuildingLoad, "###,###,##0");
+  texts.roomTotal = RoomTotalText(room ? room->TotalLoss : 0.0f);
+  texts.buildingTotal = RoomTotalText(state.BuildingLoad);
   const auto shares = BreakDownLosses(state.PathLoss, state.RoomTotal);
   for (std::size_t i = 0; i < PathCount; ++i) {
     if (shares[i].negligible) {

@@ -1,4 +1,4 @@
-#include "roomload/roomfields.h"
+#include "roomload/roomloadfields.h"
 
 #include <gtest/gtest.h>
 

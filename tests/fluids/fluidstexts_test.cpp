@@ -1,4 +1,4 @@
-#include "fluids/fluidresults.h"
+#include "fluids/fluidstexts.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +14,20 @@ struct ShownCase {
   const char* alpha;
 };
 
-class FluidResultTextsTest : public ::testing::TestWithParam<ShownCase> {};
+class FluidsTextsTest : public ::testing::TestWithParam<ShownCase> {};
 
-TEST_P(FluidResultTextsTest, ShowsEachPropertyInItsPattern) {
+TEST_P(FluidsTextsTest, ShowsEachPropertyInItsPattern) {
   const ShownCase& c = GetParam();
-  const auto texts = FluidResultTexts(c.fluid, c.temperature);
-  EXPECT_EQ(texts[0], c.density);
-  EXPECT_EQ(texts[1], c.viscosity);
-  EXPECT_EQ(texts[2], c.specificHeat);
-  EXPECT_EQ(texts[3], c.alpha);
+  const FluidsTexts texts = MakeFluidsTexts(models::EvaluateFluid(c.fluid, c.temperature));
+  EXPECT_EQ(texts.density, c.density);
+  EXPECT_EQ(texts.viscosity, c.viscosity);
+  EXPECT_EQ(texts.specificHeat, c.specificHeat);
+  EXPECT_EQ(texts.alpha, c.alpha);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    Fluids, FluidResultTextsTest,
+    Fluids, FluidsTextsTest,
     ::testing::Values(
         //        fluid  T      density  viscosity  cp      alpha
         ShownCase{0,    80,    "62.1",  ".00058",  "1.00", ".0553"},

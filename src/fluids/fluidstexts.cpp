@@ -1,12 +1,10 @@
-#include "fluids/fluidresults.h"
+#include "fluids/fluidstexts.h"
 
-#include "models/fluids.h"
 #include "shell/numbertext.h"
 
 namespace vireloft::fluids {
 
-std::array<std::string, 4> FluidResultTexts(std::int16_t fluidIndex, float temperature) {
-  const models::FluidProperties p = models::EvaluateFluid(fluidIndex, temperature);
+FluidsTexts MakeFluidsTexts(const models::FluidProperties& p) {
   return {text::formatNumber(p.density, "###.0"), text::formatNumber(p.viscosity, "#.00000"),
           text::formatNumber(p.specificHeat, "##.00"), text::formatNumber(p.alpha, "#.0000")};
 }

@@ -6,7 +6,6 @@
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
@@ -14,7 +13,10 @@ class QWidget;
 
 namespace vireloft::shell {
 class NumericField;
+namespace kit {
+class ResultBox;
 }
+}  // namespace vireloft::shell
 
 namespace vireloft::roomload {
 
@@ -39,16 +41,16 @@ struct RoomLoadControls {
   QPushButton* listRValues = nullptr;            // ListRvalues
   shell::NumericField* roomVolume = nullptr;     // RoomVolume
   shell::NumericField* airChange = nullptr;      // AirChange
-  std::array<QLineEdit*, 2> totalHeatLoss{};     // Totalheatloss(0) room, (1) building
-  std::array<QLineEdit*, 6> textResults{};       // TextResults(0..5)
-  LossBarGraph* barGraph = nullptr;              // Bargraph(i), Heatout(i)
-  QTreeWidget* roomList = nullptr;               // TV1
-  QPushButton* addRoom = nullptr;                // ADDROOM
-  QPushButton* deleteRoom = nullptr;             // DELETEROOM
-  QRadioButton* doNotAddBasement = nullptr;      // DONotAddBasementload
-  QRadioButton* addBasement = nullptr;           // AddBasementload
-  QGroupBox* basementFrame = nullptr;            // BasementFrame
-  QLineEdit* basementLoad = nullptr;             // Buildingloadtext
+  std::array<shell::kit::ResultBox*, 2> totalHeatLoss{};  // Totalheatloss(0) room, (1) building
+  std::array<shell::kit::ResultBox*, 6> textResults{};    // TextResults(0..5)
+  LossBarGraph* barGraph = nullptr;                       // Bargraph(i), Heatout(i)
+  QTreeWidget* roomList = nullptr;                        // TV1
+  QPushButton* addRoom = nullptr;                         // ADDROOM
+  QPushButton* deleteRoom = nullptr;                      // DELETEROOM
+  QRadioButton* doNotAddBasement = nullptr;               // DONotAddBasementload
+  QRadioButton* addBasement = nullptr;                    // AddBasementload
+  QGroupBox* basementFrame = nullptr;                     // BasementFrame
+  shell::kit::ResultBox* basementLoad = nullptr;          // Buildingloadtext
 };
 
 // Builds every control of the window inside `area`, with its name, caption and design text.

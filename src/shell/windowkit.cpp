@@ -1,0 +1,193 @@
+#include "shell/windowkit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <vector>
+
+namespace vireloft::shell {
+
+int pixelsFromTwips(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+
+double twipsFromPixels(double pixels) { return pixels * TwipsPerPixel; }
+
+}  // namespace vireloft::shell
+
+namespace vireloft::shell::kit {
+
+namespace {
+
+double luminance(const QColor& c) {
+  auto channel = [](double v) {
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+QColor background(Tone tone, bool dark) {
+  switch (tone) {
+    case Tone::Result: return dark ? QColor(0x1d, 0x3d, 0x5e) : QColor(0xcf, 0xe8, 0xff);
+    case Tone::Warning: return dark ? QColor(0x8a, 0x4a, 0x00) : QColor(0xff, 0xb0, 0x4c);
+  }
+  return {};
+}
+
+void apply(QWidget* widget, Tone tone) {
+  const ColourPair pair = colours(tone, QApplication::palette(widget));
+  QPalette palette = widget->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+      palette.setColor(group, role, pair.background);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+      palette.setColor(group, role, pair.text);
+  }
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+// Keeps the painted widgets' colours in step with the application palette. The application
+// object hears of every new application palette, also while the windows are hidden.
+class PaletteWatcher : public QObject {
+ public:
+  static PaletteWatcher& instance() {
+    static QPointer<PaletteWatcher> watcher;
+    if (!watcher) watcher = new PaletteWatcher;
+    return *watcher;
+  }
+
+  void add(QWidget* widget, Tone tone) {
+    apply(widget, tone);
+    painted_.push_back({widget, tone});
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+      std::erase_if(painted_, [](const Painted& p) { return p.widget.isNull(); });
+      for (const Painted& p : painted_) apply(p.widget, p.tone);
+    }
+    return false;
+  }
+
+ private:
+  PaletteWatcher() : QObject(qApp) { qApp->installEventFilter(this); }
+
+  struct Painted {
+    QPointer<QWidget> widget;
+    Tone tone;
+  };
+  std::vector<Painted> painted_;
+};
+
+}  // namespace
+
+bool isDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
+
+double contrastRatio(const QColor& a, const QColor& b) {
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+ColourPair colours(Tone tone, const QPalette& palette) {
+  const QColor back = background(tone, isDark(palette));
+  const QColor black(Qt::black);
+  const QColor white(Qt::white);
+  return {back, contrastRatio(back, black) >= contrastRatio(back, white) ? black : white};
+}
+
+ColourPair barColours() { return {QColor(220, 0, 0), QColor(120, 0, 0)}; }
+
+void paint(QWidget* widget, Tone tone) { PaletteWatcher::instance().add(widget, tone); }
+
+void onPicture(QLabel* label, PictureText kind) {
+  QPalette palette = label->palette();
+  const QColor colour = kind == PictureText::Link ? QColor(0xff, 0xe6, 0x80) : QColor(Qt::white);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    palette.setColor(group, QPalette::WindowText, colour);
+  label->setPalette(palette);
+  QFont font = label->font();
+  if (kind == PictureText::Body) font.setPixelSize(14);
+  font.setUnderline(kind == PictureText::Link);
+  label->setFont(font);
+}
+
+ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent) {
+  setReadOnly(true);
+  setFocusPolicy(Qt::ClickFocus);
+  paint(this, Tone::Result);
+  // A text too long for the box shows its beginning, however it was written.
+  connect(this, &QLineEdit::textChanged, this, [this] { setCursorPosition(0); });
+}
+
+void ResultBox::setResult(const QString& text) {
+  if (text != this->text()) setText(text);
+}
+
+QLabel* caption(QWidget* parent, const QString& text, const QString& name) {
+  auto* label = new QLabel(text, parent);
+  if (!name.isEmpty()) label->setObjectName(name);
+  return label;
+}
+
+ResultBox* resultBox(QWidget* parent, const QString& name, int width) {
+  auto* box = new ResultBox(parent);
+  box->setObjectName(name);
+  box->setFixedWidth(width);
+  return box;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& title) {
+  auto* box = new QGroupBox(title, parent);
+  if (!name.isEmpty()) box->setObjectName(name);
+  return box;
+}
+
+QGroupBox* warningFrame(QWidget* parent, const QString& name, const QString& title) {
+  QGroupBox* box = frame(parent, name, title);
+  paint(box, Tone::Warning);
+  QFont bold = box->font();
+  bold.setBold(true);
+  box->setFont(bold);
+  return box;
+}
+
+QPushButton* commandButton(QWidget* parent, const QString& name, const QString& text) {
+  auto* button = new QPushButton(text, parent);
+  if (!name.isEmpty()) button->setObjectName(name);
+  button->setFocusPolicy(Qt::StrongFocus);
+  return button;
+}
+
+QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& text) {
+  auto* option = new QRadioButton(text, parent);
+  if (!name.isEmpty()) option->setObjectName(name);
+  return option;
+}
+
+const char* const HighFlowNoteText =
+    "NOTE: The circulator is currently operating at low head and high flow rate. It suggests "
+    "checking validity of the current head and flow rate with circulator manufacturer before "
+    "basing design on this operating condition.";
+
+QGroupBox* highFlowNote(QWidget* parent) {
+  QGroupBox* note = warningFrame(parent, QStringLiteral("NoteHignFlow"), QStringLiteral("Warning"));
+  auto* layout = new QVBoxLayout(note);
+  QLabel* text = caption(note, QString::fromUtf8(HighFlowNoteText));
+  QFont plain = text->font();
+  plain.setBold(false);
+  text->setFont(plain);
+  text->setWordWrap(true);
+  layout->addWidget(text);
+  note->hide();
+  return note;
+}
+
+}  // namespace vireloft::shell::kit

@@ -1,0 +1,106 @@
+#pragma once
+// The window kit: the pieces every window of the program is built from, so that captions, result
+// boxes, warning frames, colours and sizes look and behave the same everywhere.
+//
+// - Sizes are given in twips (1440 to the inch, 15 to a pixel of the program's 96-dpi layout).
+// - Captions are labels; named ones carry the name the window's documents give them.
+// - Result boxes are read-only text boxes on the result colour. They take the focus only by a
+//   click (so their text can be selected and copied) and are never a tab stop. A new text shows
+//   its beginning, never a tail.
+// - Warning frames are group boxes on the warning colour.
+// - Colours follow the application palette: each colour pair is picked for the palette in use,
+//   light or dark, with the text colour of higher contrast, and is picked again when the
+//   application palette changes.
+
+#include <QColor>
+#include <QLineEdit>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QPalette;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace vireloft::shell {
+
+// Geometry, in twips unless said otherwise.
+constexpr double TwipsPerPixel = 15.0;
+constexpr double TwipsPerInch = 1440.0;
+constexpr int ModuleClientWidth = 11880;    // client area of a module window
+constexpr int ModuleClientHeight = 8190;    //
+constexpr int LauncherWidth = 11880;        // the launcher, with its background picture
+constexpr int LauncherHeight = 8340;        //
+constexpr int HelpWindowWidth = 9000;       // a help window's first size
+constexpr int HelpWindowHeight = 7200;      //
+constexpr int InfoWindowWidth = 9000;       // the information windows
+constexpr int InfoWindowHeight = 6000;      //
+constexpr int FrameButtonIconSize = 32;     // px, module buttons of a window's frame
+constexpr int LauncherButtonIconSize = 64;  // px, module buttons of the launcher
+constexpr int HelpButtonWidth = 36;         // px, the "?" buttons
+
+int pixelsFromTwips(double twips);
+double twipsFromPixels(double pixels);
+
+}  // namespace vireloft::shell
+
+namespace vireloft::shell::kit {
+
+// Colours.
+enum class Tone {
+  Result,   // result boxes and result labels: light blue on a light palette
+  Warning,  // warning frames: orange
+};
+
+struct ColourPair {
+  QColor background;
+  QColor text;
+};
+
+// Whether a palette is dark (its window colour is darker than mid-grey).
+bool isDark(const QPalette& palette);
+// Contrast ratio of two colours, 1 .. 21, from their relative luminances.
+double contrastRatio(const QColor& a, const QColor& b);
+// The background of `tone` for `palette`, with black or white text, whichever contrasts more.
+ColourPair colours(Tone tone, const QPalette& palette);
+// The bars of a bar graph: a red fill (background) with a dark red outline (text), readable on
+// light and dark windows alike.
+ColourPair barColours();
+// Gives `widget` the colours of `tone` now and whenever the application palette changes.
+void paint(QWidget* widget, Tone tone);
+
+// Texts drawn over the program's own dark pictures (launcher and information windows), whose
+// colours do not follow the palette.
+enum class PictureText {
+  Body,     // white, larger
+  Caption,  // white
+  Link,     // light yellow, underlined
+};
+void onPicture(QLabel* label, PictureText kind);
+
+// A read-only text box showing a result.
+class ResultBox : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit ResultBox(QWidget* parent = nullptr);
+
+  // Shows `text`, from its beginning. The same text again changes nothing.
+  void setResult(const QString& text);
+};
+
+// Controls, each created inside `parent`, named when a name is given.
+QLabel* caption(QWidget* parent, const QString& text, const QString& name = {});
+ResultBox* resultBox(QWidget* parent, const QString& name, int width);
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& title);
+QGroupBox* warningFrame(QWidget* parent, const QString& name, const QString& title);
+QPushButton* commandButton(QWidget* parent, const QString& name, const QString& text);
+QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& text);
+
+// The note both simulator windows show while their circulator runs at low head and high flow.
+extern const char* const HighFlowNoteText;
+// The "Warning" frame named `NoteHignFlow` holding that note, hidden.
+QGroupBox* highFlowNote(QWidget* parent);
+
+}  // namespace vireloft::shell::kit

@@ -52,7 +52,8 @@ void LossBar::paintEvent(QPaintEvent*) {
 
 LossBarGraph::LossBarGraph(QWidget* parent) : QWidget(parent) {
   for (int i = 0; i < PathCount; ++i) {
-    auto* label = new QLabel(QStringLiteral("22200"), this);
+    auto* label = new shell::kit::ResultLabel(this);
+    label->setResult(QStringLiteral("22200"));
     label->setObjectName(shell::arrayName("Heatout", i));
     auto* bar = new LossBar(this);
     bar->setObjectName(shell::arrayName("Bargraph", i));
@@ -67,7 +68,7 @@ void LossBarGraph::setPath(int i, const QString& lossText, double lengthTwips) {
   if (i < 0 || i >= PathCount) return;
   const auto index = static_cast<std::size_t>(i);
   const BarGraphRow row = barGraphRow(i, lengthTwips);
-  if (heatout_[index]->text() != lossText) heatout_[index]->setText(lossText);
+  heatout_[index]->setResult(lossText);
   heatout_[index]->setGeometry(row.heatout);
   bars_[index]->setBarLength(lengthTwips);
   bars_[index]->setGeometry(row.bar);

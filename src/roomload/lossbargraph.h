@@ -7,7 +7,9 @@
 #include <QWidget>
 #include <array>
 
-class QLabel;
+namespace vireloft::shell::kit {
+class ResultLabel;
+}
 
 namespace vireloft::roomload {
 
@@ -51,7 +53,7 @@ class LossBarGraph : public QWidget {
 
  private:
   std::array<LossBar*, 6> bars_{};
-  std::array<QLabel*, 6> heatout_{};
+  std::array<shell::kit::ResultLabel*, 6> heatout_{};
 };
 
 }  // namespace vireloft::roomload

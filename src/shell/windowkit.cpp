@@ -4,10 +4,13 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <cmath>
 #include <vector>
@@ -124,12 +127,79 @@ ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent) {
   setFocusPolicy(Qt::ClickFocus);
   paint(this, Tone::Result);
   // A text too long for the box shows its beginning, however it was written.
-  connect(this, &QLineEdit::textChanged, this, [this] { setCursorPosition(0); });
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    setCursorPosition(0);
+    updateToolTip();
+  });
 }
 
 void ResultBox::setResult(const QString& text) {
   if (text != this->text()) setText(text);
 }
+
+QRect ResultBox::textArea() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  constexpr int HorizontalMargin = 2;  // px, as the line edit leaves beside its text
+  return style()
+      ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+      .adjusted(HorizontalMargin, 0, -HorizontalMargin, 0);
+}
+
+QString ResultBox::shownText() const {
+  return fontMetrics().elidedText(text(), Qt::ElideRight, textArea().width());
+}
+
+void ResultBox::paintEvent(QPaintEvent* event) {
+  const QString shown = shownText();
+  if (shown == text()) {
+    QLineEdit::paintEvent(event);
+    return;
+  }
+  QPainter p(this);
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &p, this);
+  p.setPen(palette().color(QPalette::Text));
+  p.drawText(textArea(), Qt::AlignLeft | Qt::AlignVCenter, shown);
+}
+
+void ResultBox::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  updateToolTip();
+}
+
+void ResultBox::updateToolTip() { setToolTip(shownText() == text() ? QString() : text()); }
+
+ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) {}
+
+void ResultLabel::setResult(const QString& text) {
+  if (text == this->text()) return;
+  setText(text);
+  updateToolTip();
+}
+
+QString ResultLabel::shownText() const {
+  return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+void ResultLabel::paintEvent(QPaintEvent* event) {
+  const QString shown = shownText();
+  if (shown == text()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter p(this);
+  p.setPen(palette().color(foregroundRole()));
+  p.drawText(contentsRect(), (alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft, shown);
+}
+
+void ResultLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  updateToolTip();
+}
+
+void ResultLabel::updateToolTip() { setToolTip(shownText() == text() ? QString() : text()); }
 
 QLabel* caption(QWidget* parent, const QString& text, const QString& name) {
   auto* label = new QLabel(text, parent);

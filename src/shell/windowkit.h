@@ -13,11 +13,11 @@
 //   application palette changes.
 
 #include <QColor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QString>
 
 class QGroupBox;
-class QLabel;
 class QPalette;
 class QPushButton;
 class QRadioButton;
@@ -79,15 +79,45 @@ enum class PictureText {
 };
 void onPicture(QLabel* label, PictureText kind);
 
-// A read-only text box showing a result.
+// A read-only text box showing a result. A text too long for the box shows its beginning and an
+// ellipsis ("…"), and the whole text in its tool tip; never its tail.
 class ResultBox : public QLineEdit {
   Q_OBJECT
 
  public:
   explicit ResultBox(QWidget* parent = nullptr);
 
-  // Shows `text`, from its beginning. The same text again changes nothing.
+  // Shows `text`. The same text again changes nothing (and repaints nothing).
   void setResult(const QString& text);
+
+  // What the box shows of its text at its present size.
+  QString shownText() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QRect textArea() const;
+  void updateToolTip();
+};
+
+// A label showing a result, with the same rule for a text too long for it.
+class ResultLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit ResultLabel(QWidget* parent = nullptr);
+
+  void setResult(const QString& text);
+  QString shownText() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void updateToolTip();
 };
 
 // Controls, each created inside `parent`, named when a name is given.

@@ -69,6 +69,40 @@ class WindowKitTest : public QObject {
     QCOMPARE(box->cursorPosition(), 0);
   }
 
+  void aTextTooLongShowsItsBeginningAnEllipsisAndTheWholeTextAsToolTip() {
+    QWidget window;
+    kit::ResultBox* box = kit::resultBox(&window, QStringLiteral("Box"), 60);
+    kit::ResultLabel label(&window);
+    label.setFixedWidth(60);
+    window.show();
+    const QString digits = QStringLiteral("12345678901234567890");
+    box->setResult(digits);
+    label.setResult(digits);
+    for (const QString& shown : {box->shownText(), label.shownText()}) {
+      QVERIFY2(shown.startsWith(QLatin1Char('1')) && shown.endsWith(QChar(0x2026)),
+               qPrintable(shown));
+      QVERIFY(shown.size() < digits.size());
+    }
+    QCOMPARE(box->toolTip(), digits);
+    QCOMPARE(label.toolTip(), digits);
+    QCOMPARE(box->text(), digits);  // the box still holds the whole text
+
+    // A text that fits is shown whole, without a tool tip.
+    box->setResult(QStringLiteral("4.5"));
+    label.setResult(QStringLiteral("4.5"));
+    QCOMPARE(box->shownText(), QStringLiteral("4.5"));
+    QCOMPARE(label.shownText(), QStringLiteral("4.5"));
+    QVERIFY(box->toolTip().isEmpty());
+    QVERIFY(label.toolTip().isEmpty());
+
+    // Widening the box shows more of the text.
+    box->setResult(digits);
+    box->setFixedWidth(400);
+    QTRY_COMPARE_WITH_TIMEOUT(box->width(), 400, 2000);
+    QCOMPARE(box->shownText(), digits);
+    QVERIFY(box->toolTip().isEmpty());
+  }
+
   void theHighFlowNoteIsAHiddenWarningFrameWithTheNote() {
     QWidget window;
     QGroupBox* note = kit::highFlowNote(&window);

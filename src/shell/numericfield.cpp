@@ -1,5 +1,6 @@
 #include "shell/numericfield.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QValidator>
@@ -7,6 +8,7 @@
 
 #include "shell/feedback.h"
 #include "shell/numbertext.h"
+#include "shell/qtext.h"
 
 namespace vireloft::shell {
 namespace {
@@ -48,6 +50,12 @@ class Flag {
 
 NumericField::NumericField(QWidget* parent) : QLineEdit(parent) {
   setValidator(new LengthLimit(&maxChars_, &written_, this));
+  connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+  // Whatever the window system did with the focus events, an edited field is validated as soon
+  // as the focus is anywhere else in its window, before that control is used.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (edited_ && now && now != this && now->window() == window()) validate();
+  });
 }
 
 NumericField::NumericField(const QString& objectName, const QString& text,
@@ -76,7 +84,7 @@ void NumericField::setTextWhole(const QString& text) {
   setText(text);
 }
 
-double NumericField::value() const { return text::readNumber(text().toStdString()); }
+double NumericField::value() const { return text::readNumber(str(text())); }
 
 void NumericField::selectStart() {
   setSelection(0, qMin(focusSelectLength_, static_cast<int>(text().size())));
@@ -85,6 +93,7 @@ void NumericField::selectStart() {
 void NumericField::validate() {
   if (validating_) return;
   Flag running(validating_);
+  edited_ = false;
   if (validation_) {
     validation_();
   } else {
@@ -94,15 +103,14 @@ void NumericField::validate() {
 }
 
 void NumericField::runRule() {
-  const auto result = fields::validate(text().toStdString(), rule_);
-  const QString corrected = QString::fromStdString(result.text);
+  const auto result = fields::validate(str(text()), rule_);
+  const QString corrected = qs(result.text);
   if (corrected != text()) setTextWhole(corrected);
   for (const auto& feedback : result.feedback) {
     if (feedback.kind == fields::Feedback::Kind::Beep) {
       beep();
     } else {
-      showMessage(window(), QString::fromStdString(feedback.message.title),
-                  QString::fromStdString(feedback.message.text));
+      showMessage(window(), qs(feedback.message.title), qs(feedback.message.text));
     }
   }
   if (rule_.reselect) selectStart();

@@ -6,7 +6,9 @@
 //   the program writes (setTextWhole), so a normalised text is never cut short.
 // - Focus selects the first characters of the text (10 unless configured), so typing replaces it.
 // - Enter inserts nothing; releasing it validates. Losing the focus validates too, except when the
-//   whole window loses it (another window or a message box came up).
+//   whole window loses it (another window or a message box came up). A field the user edited is
+//   validated at the latest when the focus is next anywhere else in its window, even where the
+//   window system delivers no focus-out to it.
 // - Validation runs the field's rule (or its custom validation), then emits committed(), to which
 //   the window ties its recalculation. A validation never runs inside another one, so a message
 //   box that takes the focus cannot start a second validation.
@@ -73,6 +75,7 @@ class NumericField : public QLineEdit {
   std::function<void()> validation_;
   QString written_;  // the last text the program wrote
   bool validating_ = false;
+  bool edited_ = false;  // the user changed the text since the last validation
   bool selectAfterClick_ = false;
 };
 

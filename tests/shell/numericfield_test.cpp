@@ -172,6 +172,35 @@ class NumericFieldTest : public QObject {
     QCOMPARE(seen[0].text, QStringLiteral("Area too large, defaulted to 0 "));
   }
 
+  // Without a window manager a click from another window can move the focus straight into a
+  // second field, and the edited field hears nothing but the window-level focus loss.
+  void anEditedFieldIsValidatedBeforeTheFocusIsUsedElsewhereInItsWindow() {
+    NumericField* field = window_->field;
+    field->setRule(vireloft::fields::clampRule(0, 100));
+    auto* second = new NumericField(QStringLiteral("Second"), QStringLiteral("5"),
+                                    CharClass::Decimal, 0, window_.get());
+    window_->layout()->addWidget(second);
+    int runs = 0;
+    connect(field, &NumericField::committed, this, [&] { ++runs; });
+
+    typeInto(field, QStringLiteral("999"));
+    QWidget elsewhere;
+    activate(&elsewhere);  // the field loses the focus with the whole window: no validation
+    QCOMPARE(field->text(), QStringLiteral("999"));
+    QCOMPARE(runs, 0);
+
+    // The click lands on the second field as the window comes back: the window's focus goes
+    // there, and no focus-out reaches the edited field.
+    second->setFocus(Qt::OtherFocusReason);
+    activate(window_.get());
+    QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("100"), 2000);
+    QCOMPARE(runs, 1);
+
+    // A field that was not edited since is not validated again by focus moving about.
+    window_->other->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(runs, 1);
+  }
+
  private:
   std::unique_ptr<FieldWindow> window_;
 };

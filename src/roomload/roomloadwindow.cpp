@@ -71,6 +71,7 @@ void RoomLoadWindow::connectFields() {
   for (const StoredField& s : stored) {
     connect(s.field, &shell::NumericField::committed, this, [this, s] {
       store(s);
+      if (s.field == c_.indoorTemp) keepUnderfloorNotWarmerThanIndoor();
       CalculateRoomLoad(state_.CurrentRoom);
     });
   }
@@ -109,6 +110,20 @@ void RoomLoadWindow::connectCommands() {
 bool RoomLoadWindow::addsBasementLoad() const { return c_.addBasement->isChecked(); }
 
 QString RoomLoadWindow::fieldText(float value) const { return qs(InputText(value)); }
+
+void RoomLoadWindow::keepUnderfloorNotWarmerThanIndoor() {
+  RoomData* room = RoomAt(state_, state_.CurrentRoom);
+  if (!room || room->UnderfloorTemp <= room->IndoorTemp) return;
+  if (room->FloorType == FloorFramed) {
+    // The underfloor field's own rule moves it down to the new indoor temperature, with its
+    // message, as if it had been typed again.
+    enterAsTyped(c_.floors[1], c_.floors[1]->text());
+  } else {
+    // Not in use for this floor type: it follows silently.
+    room->UnderfloorTemp = room->IndoorTemp;
+    c_.floors[1]->setTextWhole(fieldText(room->UnderfloorTemp));
+  }
+}
 
 void RoomLoadWindow::enterAsTyped(shell::NumericField* field, const QString& text) {
   const QSignalBlocker quiet(field);

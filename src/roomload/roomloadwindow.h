@@ -54,6 +54,9 @@ class RoomLoadWindow : public shell::ModuleWindow {
     float RoomData::*member;
   };
   void store(const StoredField& stored);
+  // A lower indoor temperature takes a warmer stored underfloor temperature down with it, so a
+  // framed floor never gains heat from the room.
+  void keepUnderfloorNotWarmerThanIndoor();
   // Writes `text` into a stored field, validates it and stores it, without calculating.
   void enterAsTyped(shell::NumericField* field, const QString& text);
   // Calculates room r and its list entry without showing anything.

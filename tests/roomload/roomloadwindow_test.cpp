@@ -325,6 +325,33 @@ class RoomLoadWindowTest : public QObject {
     QCOMPARE(caption("Heatout(4)"), QStringLiteral("0.0 Btu/hr"));
   }
 
+  // 70 °F below a framed floor is accepted while the room is at 70 °F; a room lowered to 60 °F
+  // takes the underfloor temperature down with it instead of gaining heat through its floor.
+  void aLowerIndoorTemperatureTakesTheUnderfloorTemperatureDown() {
+    click("FloorOption(1)");
+    enter("Floors(1)", "70");
+    QCOMPARE(field("Floors(1)")->text(), QStringLiteral("70"));
+    MessageWatcher messages;
+    enter("Indoortemp", "60");
+    QCOMPARE(field("Floors(1)")->text(), QStringLiteral("60"));
+    QCOMPARE(window_->state().Rooms[0].UnderfloorTemp, 60.0f);
+    const auto seen = messages.take();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].title,
+             QStringLiteral("Underfloor Temperature higher than inside temperature"));
+    QCOMPARE(caption("Heatout(4)"), QStringLiteral("0.0 Btu/hr"));
+    QVERIFY(!text("Totalheatloss(0)").startsWith(QLatin1Char('-')));
+    // 60 F in, 0 F out: walls 470 / 11, windows 20 / 5, doors 10 / 5, ceiling 3.125 per F, air
+    // 0.018 x 0.2 x 2000: (42.727 + 4 + 2 + 3.125 + 7.2) x 60 = 3,543.
+    QCOMPARE(text("Totalheatloss(0)"), QStringLiteral("3,543"));
+    QCOMPARE(text("TextResults(0)"), QStringLiteral("72"));
+
+    // Raising the room again leaves the underfloor temperature where it is.
+    enter("Indoortemp", "65");
+    QCOMPARE(field("Floors(1)")->text(), QStringLiteral("60"));
+    QCOMPARE(messages.count(), 0);
+  }
+
   void aFramedFloorComputesWithTheTemperatureItShows() {
     enter("OutdoorTemp", "-10");
     click("FloorOption(1)");

@@ -1,11 +1,33 @@
 #include <QApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
 
+#include "app/commandline.h"
 #include "app/moduleset.h"
 #include "shell/shell.h"
 
 int main(int argc, char* argv[]) {
+  using vireloft::app::CommandLine;
+  const std::vector<std::string> arguments(argv, argv + argc);
+  const CommandLine line = vireloft::app::ParseCommandLine(arguments);
+  switch (line.action) {
+    case CommandLine::Action::PrintHelp:
+      std::fputs(vireloft::app::UsageText().c_str(), stdout);
+      return 0;
+    case CommandLine::Action::PrintVersion:
+      std::puts(vireloft::app::VersionText().c_str());
+      return 0;
+    case CommandLine::Action::Start: break;
+  }
+  if (!vireloft::app::DisplayAvailable(arguments)) {
+    std::fprintf(stderr, "%s\n", vireloft::app::NoDisplayText);
+    return 1;
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vireloft"));
+  QApplication::setApplicationVersion(QString::fromStdString(vireloft::app::VersionText()));
   vireloft::shell::Shell shell(vireloft::app::createModuleWindow);
   shell.start();
   return QApplication::exec();

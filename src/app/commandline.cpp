@@ -1,0 +1,76 @@
+#include "app/commandline.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+
+namespace vireloft::app {
+
+const char* const NoDisplayText =
+    "vireloft: cannot open a display: set DISPLAY, or QT_QPA_PLATFORM=offscreen";
+
+std::string VersionText() { return "Vireloft 1.02"; }
+
+std::string UsageText() {
+  return "Usage: vireloft [options]\n"
+         "\n"
+         "Vireloft designs hot-water heating systems: room heat loss, series baseboard zones,\n"
+         "parallel branch circuits with their circulator, expansion tanks and fluid properties.\n"
+         "\n"
+         "Options:\n"
+         "  --help       Print this text and end.\n"
+         "  --version    Print the program's version and end.\n"
+         "\n"
+         "Qt's own options (-platform, -style, ...) are accepted as well.\n";
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    if (a == "--help" || a == "-h") return {CommandLine::Action::PrintHelp};
+    if (a == "--version" || a == "-v") return {CommandLine::Action::PrintVersion};
+  }
+  return {};
+}
+
+namespace {
+
+const char* environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : nullptr;
+}
+
+// Whether an X server accepts a connection, asked through the X client library that Qt's X11
+// platform itself loads. When that library is missing the answer is left to Qt.
+bool xDisplayAccepts() {
+  void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+  if (!xcb) return true;
+  using Connect = void* (*)(const char*, int*);
+  using HasError = int (*)(void*);
+  using Disconnect = void (*)(void*);
+  auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
+  auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
+  auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
+  bool accepts = true;
+  if (connect && hasError && disconnect) {
+    void* connection = connect(nullptr, nullptr);
+    accepts = connection && hasError(connection) == 0;
+    if (connection) disconnect(connection);
+  }
+  dlclose(xcb);
+  return accepts;
+}
+
+}  // namespace
+
+bool DisplayAvailable(const std::vector<std::string>& arguments) {
+  for (std::size_t i = 1; i < arguments.size(); ++i)
+    if (arguments[i] == "-platform" || arguments[i] == "--platform") return true;
+  const char* platform = environment("QT_QPA_PLATFORM");
+  if (platform && std::string(platform).rfind("xcb", 0) != 0) return true;
+  if (!platform && environment("WAYLAND_DISPLAY")) return true;
+  if (!environment("DISPLAY")) return false;
+  return xDisplayAccepts();
+}
+
+}  // namespace vireloft::app

@@ -1,0 +1,86 @@
+#include "app/commandline.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
+namespace vireloft::app {
+namespace {
+
+using Action = CommandLine::Action;
+
+struct LineCase {
+  std::vector<std::string> arguments;
+  Action action;
+};
+
+class ParseCommandLineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ParseCommandLineTest, PicksTheAction) {
+  EXPECT_EQ(ParseCommandLine(GetParam().arguments).action, GetParam().action);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ParseCommandLineTest,
+    ::testing::Values(LineCase{{"vireloft"}, Action::Start},
+                      LineCase{{"vireloft", "--help"}, Action::PrintHelp},
+                      LineCase{{"vireloft", "-h"}, Action::PrintHelp},
+                      LineCase{{"vireloft", "--version"}, Action::PrintVersion},
+                      LineCase{{"vireloft", "-platform", "offscreen", "--version"},
+                               Action::PrintVersion},
+                      LineCase{{"vireloft", "-style", "fusion"}, Action::Start}));
+
+TEST(CommandLineTextsTest, VersionAndUsage) {
+  EXPECT_EQ(VersionText(), "Vireloft 1.02");
+  EXPECT_NE(UsageText().find("--version"), std::string::npos);
+  EXPECT_NE(UsageText().find("--help"), std::string::npos);
+}
+
+// The environment decides where Qt will look for its display.
+class DisplayAvailableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+      const char* value = std::getenv(name);
+      saved_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+      unsetenv(name);
+    }
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(DisplayAvailableTest, NoDisplayAtAllIsRefused) {
+  EXPECT_FALSE(DisplayAvailable({"vireloft"}));
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  EXPECT_FALSE(DisplayAvailable({"vireloft"}));
+}
+
+TEST_F(DisplayAvailableTest, AnXDisplayThatRefusesTheConnectionIsRefused) {
+  setenv("DISPLAY", ":97", 1);  // no server listens there
+  EXPECT_FALSE(DisplayAvailable({"vireloft"}));
+}
+
+TEST_F(DisplayAvailableTest, AnExplicitPlatformOrAWaylandDisplayIsTrusted) {
+  EXPECT_TRUE(DisplayAvailable({"vireloft", "-platform", "offscreen"}));
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  EXPECT_TRUE(DisplayAvailable({"vireloft"}));
+  unsetenv("QT_QPA_PLATFORM");
+  setenv("WAYLAND_DISPLAY", "wayland-0", 1);
+  EXPECT_TRUE(DisplayAvailable({"vireloft"}));
+}
+
+}  // namespace
+}  // namespace vireloft::app

@@ -1,0 +1,20 @@
+#!/bin/sh
+# The program started without any display prints one line and ends with status 1; --version
+# and --help work without a display. Argument: the program.
+program="$1"
+fail() { echo "FAIL: $*"; exit 1; }
+
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1)
+status=$?
+[ "$status" -eq 1 ] || fail "status $status without a display"
+[ "$out" = "vireloft: cannot open a display: set DISPLAY, or QT_QPA_PLATFORM=offscreen" ] ||
+  fail "printed: $out"
+
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version 2>&1) ||
+  fail "--version ended with $?"
+[ "$out" = "Vireloft 1.02" ] || fail "--version printed: $out"
+
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help 2>&1) ||
+  fail "--help ended with $?"
+case "$out" in "Usage: vireloft"*) ;; *) fail "--help printed: $out" ;; esac
+echo "ok"

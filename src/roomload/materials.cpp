@@ -31,8 +31,8 @@ std::string rowText(const Row& row) {
   // fills it.
   const std::size_t valueStart = MaterialValueColumn - 2;
   const std::size_t valueWidth = MaterialBasisColumn - 1 - valueStart - 1;
-  const std::string value =
-      row.value.size() >= valueWidth ? std::string(row.value) : " " + std::string(row.value);
+  std::string value(row.value.size() >= valueWidth ? 0 : 1, ' ');
+  value.append(row.value);
   return padded(padded(row.material, valueStart) + value, MaterialBasisColumn - 1) +
          std::string(row.basis);
 }

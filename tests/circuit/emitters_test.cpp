@@ -129,7 +129,8 @@ TEST(EmitterOutputTest, AFinTubeElementWithoutLengthOrRatingGivesNothing) {
     emitter.type = EmitterType::FinTube;
     emitter.baseboardLength = length;
     emitter.baseboardRating = rating;
-    const EmitterResult result = EmitterOutput(emitter, DefaultFlow, 100, 180, Density, SpecificHeat);
+    const EmitterResult result =
+        EmitterOutput(emitter, DefaultFlow, 100, 180, Density, SpecificHeat);
     EXPECT_FALSE(result.active) << length << " ft rated " << rating;
     EXPECT_EQ(result.output, 0.0f);
     EXPECT_EQ(result.outletTemperature, 180.0f);

@@ -2,8 +2,8 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <memory>
 
 #include "expansion/tankillustration.h"

@@ -11,7 +11,6 @@ using vireloft::shell::InfoId;
 using vireloft::shell::ModuleId;
 using vireloft::shell::Shell;
 
-
 class InfoWindowsTest : public QObject {
   Q_OBJECT
 

@@ -26,7 +26,6 @@ const char* const WindowNames[] = {"ROOMLOADFRM", "Baseboard", "Circalc", "Expan
 
 }  // namespace
 
-
 class ShellTest : public QObject {
   Q_OBJECT
 

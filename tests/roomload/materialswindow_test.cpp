@@ -66,7 +66,8 @@ class MaterialsWindowTest : public QObject {
     auto* text = find<QPlainTextEdit>(list, "Text1");
     QCOMPARE(text->toPlainText(), vireloft::shell::qs(vireloft::roomload::MaterialsRValueText()));
     QVERIFY(text->isReadOnly());
-    QVERIFY(QFontInfo(text->font()).fixedPitch());
+    // The values line up in their column: every character advances the same.
+    QCOMPARE(unevenAdvances(text->font()), QString());
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     activate(list);
     text->setFocus();

@@ -514,6 +514,9 @@ class RoomLoadWindowTest : public QObject {
 
   void theRoomListHeaderAndEveryResultControlExist() {
     QCOMPARE(caption("RoomListHeader"), QStringLiteral("Room name     |   Load    Btu/hr"));
+    // The list's loads stand in a column under the header's: one font, every character as wide.
+    QCOMPARE(unevenAdvances(list()->font()), QString());
+    QCOMPARE(find<QLabel>(window_, "RoomListHeader")->font(), list()->font());
     for (int i = 0; i < 6; ++i) {
       QVERIFY(find<QLineEdit>(window_, arrayName("TextResults", i))->isReadOnly());
       QVERIFY(find<vireloft::roomload::LossBar>(window_, arrayName("Bargraph", i)));

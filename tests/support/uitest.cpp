@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QTextStream>
 
 #include "shell/feedback.h"
 
@@ -71,6 +74,18 @@ void pressEnter(QWidget* field) { QTest::keyClick(field, Qt::Key_Return); }
 void leaveTo(QWidget* next) { next->setFocus(Qt::MouseFocusReason); }
 
 int beeps() { return shell::beepCount(); }
+
+QString unevenAdvances(const QFont& font, const QString& characters) {
+  const QFontMetricsF metrics(font);
+  QString list;
+  bool even = true;
+  for (const QChar c : characters) {
+    const qreal advance = metrics.horizontalAdvance(c);
+    even = even && advance == metrics.horizontalAdvance(characters.front());
+    QTextStream(&list) << '\'' << c << "' " << advance << "  ";
+  }
+  return even ? QString() : QStringLiteral("in %1: %2").arg(QFontInfo(font).family(), list);
+}
 
 MessageWatcher::MessageWatcher() {
   connect(&timer_, &QTimer::timeout, this, &MessageWatcher::poll);

@@ -3,6 +3,7 @@
 // helpers, and a watcher that answers message boxes so a test can never hang on one.
 
 #include <QApplication>
+#include <QFont>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -56,6 +57,11 @@ void pressEnter(QWidget* field);
 void leaveTo(QWidget* next);
 
 int beeps();  // beeps sounded so far
+
+// What a reader of columns of text needs from a font: narrow and wide letters, bar, point, blank
+// and digits all advance the same. Empty when they do, else each character with its advance.
+QString unevenAdvances(const QFont& font,
+                       const QString& characters = QStringLiteral("iW|. 0123456789"));
 
 // Answers every message box that comes up while it lives, recording title and text.
 class MessageWatcher : public QObject {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "shell/launcher.h"
+#include "support/shellfixture.h"
 #include "support/uitest.h"
 
 using namespace vireloft::testing;
@@ -16,14 +17,10 @@ class InfoWindowsTest : public QObject {
 
  private slots:
   void init() {
-    shell_ = std::make_unique<Shell>();
-    shell_->setQuitHandler([] {});
+    shell_ = &fixture_.makeShell();
     shell_->start();
   }
-  void cleanup() {
-    shell_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void cleanup() { fixture_.tearDown(); }
 
   void theWebsiteInfoLeadsBackToAFreshLauncher() {
     QPointer<QWidget> launcher = shell_->launcher();
@@ -73,7 +70,8 @@ class InfoWindowsTest : public QObject {
   }
 
  private:
-  std::unique_ptr<Shell> shell_;
+  ShellFixture fixture_;
+  Shell* shell_ = nullptr;
 };
 
 VIRELOFT_UI_TEST_MAIN(InfoWindowsTest)

@@ -1,6 +1,5 @@
 #include "roomload/materialswindow.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -8,6 +7,7 @@
 #include <QPushButton>
 
 #include "roomload/materials.h"
+#include "shell/fonts.h"
 #include "shell/qtext.h"
 #include "shell/windowkit.h"
 
@@ -20,7 +20,7 @@ constexpr double OpeningPosition = 2000;  // twips from the screen's left and to
 MaterialsWindow::MaterialsWindow(QWidget* roomWindow) : QWidget(roomWindow, Qt::Window) {
   setObjectName(QStringLiteral("MaterialsRValueFRM"));
   setWindowTitle(QStringLiteral("Materials R-Value List"));
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const QFont fixed = shell::fixedPitchFont();
   const int column = QFontMetrics(fixed).horizontalAdvance(QLatin1Char('M'));
 
   auto* grid = new QGridLayout(this);

@@ -1,6 +1,5 @@
 #include "roomload/roomloadcontrols.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "roomload/lossbargraph.h"
+#include "shell/fonts.h"
 #include "shell/numericfield.h"
 #include "shell/qtext.h"
 #include "shell/windowkit.h"
@@ -231,7 +231,7 @@ void buildBarGraph(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
 }
 
 void buildRoomList(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const QFont fixed = shell::fixedPitchFont();
   QGroupBox* box = frame(QStringLiteral("Frame2"), QStringLiteral("Building Room List"), area);
   auto* layout = tight(new QVBoxLayout(box), 2);
   layout->setContentsMargins(4, 4, 4, 6);  // the fixed-font header sets this column's width

@@ -348,9 +348,9 @@ INSTANTIATE_TEST_SUITE_P(
         // the first room passes the pre-check, a warmer later room cannot be heated
         ZoneCase{"stops at the fourth",  100,  0, 4,    false, 2, 150, {45, 45, 45, 90},   5.42782,  3.3669,  WaterTooCool,  4, {24, 26, 28, 0},  {97.8775, 95.7064, 93.5066, 93.5066},    true,  false, false, false},
         ZoneCase{"stops at the second",  96,   0, 4,    false, 2, 150, {45, 90, 70, 70},   5.39444,  3.3462,  WaterTooCool,  2, {27, 0, 0, 0},    {93.8488, 93.8488, 93.8488, 93.8488},    true,  false, false, false}),
-    [](const ::testing::TestParamInfo<ZoneCase>& info) {
+    [](const ::testing::TestParamInfo<ZoneCase>& row) {
       std::string name;
-      for (const char* p = info.param.name; *p; ++p)
+      for (const char* p = row.param.name; *p; ++p)
         if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
       return name;
     });

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"tube100", 180, 1, 100, "7.3 gpm",
                     {"Length= 9 ft"}, {"178°F"},
                     "9", "1.7", "5,000", "5,000", "4.5"}),
-    [](const ::testing::TestParamInfo<DisplayCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<DisplayCase>& row) { return row.param.name; });
 // clang-format on
 
 TEST(ZoneDisplayTextsTest, SizingStoppedPartWayShowsZeroLengthsAtTheLastTemperature) {

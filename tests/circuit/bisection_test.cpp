@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         NonConvergingCase{"Step", [](double f) { return f < 5.0 ? 1.0f : -1.0f; }},
         NonConvergingCase{"NotANumber",
                           [](double) { return std::numeric_limits<float>::quiet_NaN(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace vireloft::circuit

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing flows and the circulator stands at its shut-off head.
         NetworkCase{"OneBranchOff", 1, {false, true, true},   0,        0,       11.0,   {0,      0,      0}},
         NetworkCase{"AllThreeOff",  3, {false, false, false}, 0,        0,       11.0,   {0,      0,      0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
 TEST(NetworkTest, EveryBranchOffSetsAllOffAndLeavesTheSystemResistance) {

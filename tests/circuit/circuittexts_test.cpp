@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"HeadersMiddleOff",        headersWithTheMiddleOff,  "4.61",  "9.87",  "4.16", {"3.01", "0.0", "1.60"},   ".40524", ".68034"},
         ScreenCase{"HeadersLastOff",          headersWithTheLastOff,    "4.68",  "9.85",  "4.15", {"2.80", "1.88", "0.00"}, ".38689", ".66199"},
         ScreenCase{"HeadersAllOff",           headersAllOff,            "0.0",   "11.00", "4.64", {"0.0", "0.00"},          "N/A",    "N/A"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
 struct OutputCase {
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"RadiantBelowRoom",  EmitterType::RadiantFloor, 60,  70, true,  "-467"},
         // Nothing rounds to a whole Btu/hr under the all-"#" pattern.
         OutputCase{"RadiantAtRoom",     EmitterType::RadiantFloor, 70,  70, true,  ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
 TEST(ValveCvTextTest, OneTextPerBranchInUseWhileTheValvesAreShown) {

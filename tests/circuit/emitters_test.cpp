@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         EmitterCase{"FinTubeBelowRoom",  EmitterType::FinTube,      60,  70,  100, DefaultFlow, 100, 60,      0},
         EmitterCase{"NoFlow",            EmitterType::FinTube,      180, 70,  100, 0,           100, 180,     0},
         EmitterCase{"NoEmitter",         EmitterType::None,         180, 70,  100, DefaultFlow, 100, 180,     0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
 TEST(EmitterOutputTest, RadiantTimeConstantMatchesTheReference) {
@@ -129,7 +129,8 @@ TEST(EmitterOutputTest, AFinTubeElementWithoutLengthOrRatingGivesNothing) {
     emitter.type = EmitterType::FinTube;
     emitter.baseboardLength = length;
     emitter.baseboardRating = rating;
-    const EmitterResult result = EmitterOutput(emitter, DefaultFlow, 100, 180, Density, SpecificHeat);
+    const EmitterResult result =
+        EmitterOutput(emitter, DefaultFlow, 100, 180, Density, SpecificHeat);
     EXPECT_FALSE(result.active) << length << " ft rated " << rating;
     EXPECT_EQ(result.output, 0.0f);
     EXPECT_EQ(result.outletTemperature, 180.0f);

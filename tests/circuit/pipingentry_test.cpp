@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentCase{"Header",       SegmentKind::Header, 1,  {250,  0, 0, 0, 0, 0, 0,   0,   0, 0, 0}, 0.69903, 13, ".699"},
         SegmentCase{"CommonPiping", SegmentKind::Header, 12, {1000, 0, 0, 0, 0, 0, 0,   100, 0, 0, 0}, 3.41126, 24, "3.4113"},
         SegmentCase{"LongRun",      SegmentKind::Header, 0,  {1000, 0, 0, 0, 0, 0, 100, 0,   0, 0, 0}, 8.38835, 12, "8.3884"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
 TEST(AcceptTubesTest, LabelsOfTenOrMoreShowTwoDecimals) {

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Every branch off: the whole circulator flow passes the valve.
         BypassCase{"EveryBranchOff",    1.42, false, false, 0,       7.6993, 7.6993,  "7.70",  "0.0",  0},
         BypassCase{"OpensWithCommon",   1.42, true,  true,  3.3608,  1.7093, 5.0701,  "1.71",  "3.36", 0.26792}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
 TEST(BypassOperatingPointTest, ResistanceDToEIncludesTheOpenBypass) {
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
         CvCase{"Quarter",    25,    true,  1.0568, "1.057"},
         CvCase{"AtTheFoot",  500,   true,  0.1926, ".193"},
         CvCase{"OneStep",    1,     true,  6.0443, "6.044"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
 TEST(ValveCvTest, HiddenValvesGiveNoCvTexts) {

@@ -157,9 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
             0.0,
             false,
             {"15520.", "1197.7", "0.0", "9.3"}}),
-    [](const auto& info) {
+    [](const auto& row) {
       std::string name;
-      for (const char* p = info.param.name; *p; ++p)
+      for (const char* p = row.param.name; *p; ++p)
         if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
       return name;
     });

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
-#include <memory>
 
 #include "expansion/tankillustration.h"
 #include "shell/helpwindow.h"
@@ -12,7 +11,7 @@
 #include "shell/numericfield.h"
 #include "shell/qtext.h"
 #include "shell/selectionlist.h"
-#include "shell/shell.h"
+#include "support/shellfixture.h"
 #include "support/uitest.h"
 
 using vireloft::shell::arrayName;
@@ -50,18 +49,16 @@ class ExpansionWindowTest : public QObject {
     pressEnter(field(name));
   }
 
-  std::unique_ptr<vireloft::shell::Shell> shell_;
+  ShellFixture fixture_;
   QWidget* window_ = nullptr;
 
  private slots:
   void init() {
-    shell_ = vireloft::testing::makeShell();
-    shell_->setQuitHandler([] {});
-    window_ = shell_->loadModule(ModuleId::Expansion);
+    window_ = fixture_.makeShell().loadModule(ModuleId::Expansion);
     activate(window_);
   }
   void cleanup() {
-    shell_.reset();
+    fixture_.tearDown();
     window_ = nullptr;
   }
 

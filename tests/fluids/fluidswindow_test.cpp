@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "shell/modulewindow.h"
-#include "shell/shell.h"
+#include "support/shellfixture.h"
 #include "support/uitest.h"
 
 using namespace vireloft::testing;
@@ -14,12 +14,10 @@ class FluidsWindowTest : public QObject {
 
  private slots:
   void init() {
-    shell_ = vireloft::testing::makeShell();
-    shell_->setQuitHandler([] {});
-    window_ = shell_->loadModule(ModuleId::Fluids);
+    window_ = fixture_.makeShell().loadModule(ModuleId::Fluids);
     activate(window_);
   }
-  void cleanup() { shell_.reset(); }
+  void cleanup() { fixture_.tearDown(); }
 
   void showsItsControlsWithTheirCaptions() {
     QCOMPARE(window_->objectName(), QStringLiteral("FluidsFRM"));
@@ -132,7 +130,7 @@ class FluidsWindowTest : public QObject {
     return texts;
   }
 
-  std::unique_ptr<vireloft::shell::Shell> shell_;
+  ShellFixture fixture_;
   QWidget* window_ = nullptr;
 };
 

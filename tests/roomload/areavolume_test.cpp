@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                                                                     2000,        "2000"},
         ShapeCase{"largestInputs",    SlopedCeilingRoom, {{14, 999, 999}, {15, 999, 999}, {16, 999, 999}, {17, 999, 999}},
                                                                                                     1.2676016e9, "1267601664"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
 TEST(ShapeTableTest, EveryDimensionBelongsToOneShape) {

@@ -4,12 +4,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <memory>
 
 #include "roomload/roomloadwindow.h"
 #include "shell/numericfield.h"
 #include "shell/qtext.h"
-#include "shell/shell.h"
+#include "support/shellfixture.h"
 #include "support/uitest.h"
 
 using vireloft::roomload::AreaVolumeCalc;
@@ -22,7 +21,7 @@ class AreaVolumeCalcTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<vireloft::shell::Shell> shell_;
+  ShellFixture fixture_;
   RoomLoadWindow* room_ = nullptr;
   AreaVolumeCalc* calc_ = nullptr;
 
@@ -70,13 +69,12 @@ class AreaVolumeCalcTest : public QObject {
 
  private slots:
   void init() {
-    shell_ = vireloft::testing::makeShell();
-    shell_->setQuitHandler([] {});
-    room_ = qobject_cast<RoomLoadWindow*>(shell_->loadModule(vireloft::shell::ModuleId::RoomLoad));
+    room_ = qobject_cast<RoomLoadWindow*>(
+        fixture_.makeShell().loadModule(vireloft::shell::ModuleId::RoomLoad));
     QVERIFY(room_);
     activate(room_);
   }
-  void cleanup() { shell_.reset(); }
+  void cleanup() { fixture_.tearDown(); }
 
   void openingFromTheConductionFrameShowsTheRectangle() {
     open(0);

@@ -6,13 +6,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
-#include <memory>
 
 #include "roomload/materials.h"
 #include "roomload/roomloadwindow.h"
 #include "shell/numericfield.h"
 #include "shell/qtext.h"
-#include "shell/shell.h"
+#include "support/shellfixture.h"
 #include "support/uitest.h"
 
 using vireloft::roomload::RoomLoadWindow;
@@ -23,7 +22,7 @@ class MaterialsWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<vireloft::shell::Shell> shell_;
+  ShellFixture fixture_;
   RoomLoadWindow* room_ = nullptr;
 
   QWidget* openList() {
@@ -33,13 +32,12 @@ class MaterialsWindowTest : public QObject {
 
  private slots:
   void init() {
-    shell_ = vireloft::testing::makeShell();
-    shell_->setQuitHandler([] {});
-    room_ = qobject_cast<RoomLoadWindow*>(shell_->loadModule(vireloft::shell::ModuleId::RoomLoad));
+    room_ = qobject_cast<RoomLoadWindow*>(
+        fixture_.makeShell().loadModule(vireloft::shell::ModuleId::RoomLoad));
     QVERIFY(room_);
     activate(room_);
   }
-  void cleanup() { shell_.reset(); }
+  void cleanup() { fixture_.tearDown(); }
 
   void openingTwiceShowsOneWindowAtTheSamePlace() {
     QWidget* list = openList();
@@ -66,7 +64,8 @@ class MaterialsWindowTest : public QObject {
     auto* text = find<QPlainTextEdit>(list, "Text1");
     QCOMPARE(text->toPlainText(), vireloft::shell::qs(vireloft::roomload::MaterialsRValueText()));
     QVERIFY(text->isReadOnly());
-    QVERIFY(QFontInfo(text->font()).fixedPitch());
+    // The values line up in their column: every character advances the same.
+    QCOMPARE(unevenAdvances(text->font()), QString());
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     activate(list);
     text->setFocus();

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoomCase{"equalTemperatures", FloorNone,     45, 45, 0,   0,       0,   0,   0,      0,        0,   0},
         RoomCase{"equalTempsFramed",  FloorFramed,   45, 45, 40,  0,       0,   0,   0,      2500,     0,   2500},
         RoomCase{"unknownFloorType",  7,             70, 0,  0,   2990.91, 280, 140, 218.75, 0,        504, 4133.66}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
 TEST(RoomPathLossesTest, EveryLossIsTheFloatOfItsDoubleFormula) {
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
         BreakdownCase{"negativeWallPath", {-190.91f, 280,   140, 0,       0,     0},    229.09f,
                       {N, S, S, N, N, N}, {0, 122.22, 61.11, 0, 0, 0},
                       {15, 2655, 1622.5, 15, 15, 15}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
 TEST(BreakDownLossesTest, AWindowsShareJustAboveOnePercentIsShown) {

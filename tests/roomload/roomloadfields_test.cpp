@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"airChangeHigh",          Field::AirChange,    "12",     "10",     1, ""},
         FieldCase{"airChangePoint",         Field::AirChange,    ".2",     "0.2",    0, ""},
         FieldCase{"airChangeTwoPoints",     Field::AirChange,    "1.2.3",  "1.2",    0, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
 TEST(RoomFieldTest, AreaLimitsReadTheOtherFieldsWhenTheCheckRuns) {

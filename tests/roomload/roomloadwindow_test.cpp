@@ -11,13 +11,13 @@
 #include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QTreeWidget>
-#include <memory>
 
 #include "roomload/lossbargraph.h"
 #include "shell/helpwindow.h"
 #include "shell/numericfield.h"
 #include "shell/qtext.h"
 #include "shell/shell.h"
+#include "support/shellfixture.h"
 #include "support/uitest.h"
 
 using vireloft::roomload::RoomLoadWindow;
@@ -30,7 +30,7 @@ class RoomLoadWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<vireloft::shell::Shell> shell_;
+  ShellFixture fixture_;
   RoomLoadWindow* window_ = nullptr;
 
   NumericField* field(const QString& name) { return find<NumericField>(window_, name); }
@@ -93,14 +93,12 @@ class RoomLoadWindowTest : public QObject {
 
  private slots:
   void init() {
-    shell_ = vireloft::testing::makeShell();
-    shell_->setQuitHandler([] {});
-    window_ =
-        qobject_cast<RoomLoadWindow*>(shell_->loadModule(vireloft::shell::ModuleId::RoomLoad));
+    window_ = qobject_cast<RoomLoadWindow*>(
+        fixture_.makeShell().loadModule(vireloft::shell::ModuleId::RoomLoad));
     QVERIFY(window_);
     activate(window_);
   }
-  void cleanup() { shell_.reset(); }
+  void cleanup() { fixture_.tearDown(); }
 
   void showsTheDefaultRoomAfterLoad() {
     QCOMPARE(window_->objectName(), QStringLiteral("ROOMLOADFRM"));
@@ -482,7 +480,7 @@ class RoomLoadWindowTest : public QObject {
 
   void theHelpButtonShowsTheRoomLoadHelpWithTheEnforcedRanges() {
     click("Help");
-    auto* help = shell_->help(vireloft::shell::HelpId::RoomLoad);
+    auto* help = fixture_.shell()->help(vireloft::shell::HelpId::RoomLoad);
     QVERIFY(help);
     QVERIFY(help->isVisible());
     QCOMPARE(help->objectName(), QStringLiteral("HelpFormRL"));
@@ -541,6 +539,9 @@ class RoomLoadWindowTest : public QObject {
 
   void theRoomListHeaderAndEveryResultControlExist() {
     QCOMPARE(caption("RoomListHeader"), QStringLiteral("Room name     |   Load    Btu/hr"));
+    // The list's loads stand in a column under the header's: one font, every character as wide.
+    QCOMPARE(unevenAdvances(list()->font()), QString());
+    QCOMPARE(find<QLabel>(window_, "RoomListHeader")->font(), list()->font());
     for (int i = 0; i < 6; ++i) {
       QVERIFY(find<QLineEdit>(window_, arrayName("TextResults", i))->isReadOnly());
       QVERIFY(find<vireloft::roomload::LossBar>(window_, arrayName("Bargraph", i)));

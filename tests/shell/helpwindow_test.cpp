@@ -8,6 +8,7 @@
 #include "shell/launcher.h"
 #include "shell/modulewindow.h"
 #include "shell/shell.h"
+#include "support/shellfixture.h"
 #include "support/uitest.h"
 
 using namespace vireloft::testing;
@@ -19,14 +20,8 @@ class HelpWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    shell_ = vireloft::testing::makeShell();
-    shell_->setQuitHandler([] {});
-  }
-  void cleanup() {
-    shell_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void init() { shell_ = &fixture_.makeShell(); }
+  void cleanup() { fixture_.tearDown(); }
 
   void eachQuestionMarkOpensItsOwnHelp_data() {
     QTest::addColumn<int>("module");
@@ -125,7 +120,8 @@ class HelpWindowTest : public QObject {
   }
 
  private:
-  std::unique_ptr<Shell> shell_;
+  ShellFixture fixture_;
+  Shell* shell_ = nullptr;
 };
 
 VIRELOFT_UI_TEST_MAIN(HelpWindowTest)

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "shell/launcher.h"
+#include "support/shellfixture.h"
 #include "support/uitest.h"
 
 using namespace vireloft::testing;
@@ -11,20 +12,15 @@ using vireloft::shell::InfoId;
 using vireloft::shell::ModuleId;
 using vireloft::shell::Shell;
 
-
 class InfoWindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
   void init() {
-    shell_ = vireloft::testing::makeShell();
-    shell_->setQuitHandler([] {});
+    shell_ = &fixture_.makeShell();
     shell_->start();
   }
-  void cleanup() {
-    shell_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void cleanup() { fixture_.tearDown(); }
 
   void theWebsiteInfoLeadsBackToAFreshLauncher() {
     QPointer<QWidget> launcher = shell_->launcher();
@@ -74,7 +70,8 @@ class InfoWindowsTest : public QObject {
   }
 
  private:
-  std::unique_ptr<Shell> shell_;
+  ShellFixture fixture_;
+  Shell* shell_ = nullptr;
 };
 
 VIRELOFT_UI_TEST_MAIN(InfoWindowsTest)

@@ -10,6 +10,7 @@
 
 #include "shell/modulewindow.h"
 #include "shell/shell.h"
+#include "support/shellfixture.h"
 #include "support/uitest.h"
 
 using namespace vireloft::testing;
@@ -21,14 +22,10 @@ class PrintingTest : public QObject {
 
  private slots:
   void init() {
-    shell_ = vireloft::testing::makeShell();
-    shell_->setQuitHandler([] {});
+    shell_ = &fixture_.makeShell();
     shell_->LoadAllModules();
   }
-  void cleanup() {
-    shell_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void cleanup() { fixture_.tearDown(); }
 
   void aWindowPrintsToAPdfPageAndStaysOnTheClipboard() {
     QWidget* window = shell_->module(ModuleId::Fluids);
@@ -72,7 +69,8 @@ class PrintingTest : public QObject {
   }
 
  private:
-  std::unique_ptr<Shell> shell_;
+  ShellFixture fixture_;
+  Shell* shell_ = nullptr;
 };
 
 VIRELOFT_UI_TEST_MAIN(PrintingTest)

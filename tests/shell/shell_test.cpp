@@ -10,6 +10,7 @@
 #include "shell/helpwindow.h"
 #include "shell/launcher.h"
 #include "shell/modulewindow.h"
+#include "support/shellfixture.h"
 #include "support/uitest.h"
 
 using namespace vireloft::testing;
@@ -26,20 +27,12 @@ const char* const WindowNames[] = {"ROOMLOADFRM", "Baseboard", "Circalc", "Expan
 
 }  // namespace
 
-
 class ShellTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    shell_ = vireloft::testing::makeShell();
-    quits_ = 0;
-    shell_->setQuitHandler([this] { ++quits_; });
-  }
-  void cleanup() {
-    shell_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void init() { shell_ = &fixture_.makeShell(); }
+  void cleanup() { fixture_.tearDown(); }
 
   void theLauncherOffersTheFiveModules() {
     shell_->start();
@@ -65,7 +58,7 @@ class ShellTest : public QObject {
     shell_->start();
     QList<ModuleId> loaded;
     bool chosenVisibleDuringLaterLoads = true;
-    connect(shell_.get(), &Shell::moduleLoaded, this, [&](ModuleId id) {
+    connect(shell_, &Shell::moduleLoaded, this, [&](ModuleId id) {
       if (!loaded.isEmpty()) {
         chosenVisibleDuringLaterLoads &= shell_->module(ModuleId::Expansion)->isVisible();
         // The chosen module's first results are on screen before the others load.
@@ -78,7 +71,7 @@ class ShellTest : public QObject {
                                       ModuleId::Circuit, ModuleId::Fluids}));
     QVERIFY(chosenVisibleDuringLaterLoads);
     QCOMPARE(visibleWindows(), QStringList{"ExpansionTank"});
-    QCOMPARE(quits_, 0);
+    QCOMPARE(fixture_.quits(), 0);
   }
 
   void switchingModulesKeepsTheirInputsAndResults() {
@@ -136,7 +129,7 @@ class ShellTest : public QObject {
     find<QAbstractButton>(shell_->module(ModuleId::Circuit), "Help")->click();
     QVERIFY(shell_->help(HelpId::Circuit)->isVisible());
     shell_->module(ModuleId::Circuit)->close();
-    QCOMPARE(quits_, 1);
+    QCOMPARE(fixture_.quits(), 1);
     QCOMPARE(visibleWindows(), QStringList());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!shell_->module(ModuleId::Circuit));
@@ -147,14 +140,14 @@ class ShellTest : public QObject {
   void exitEndsTheProgram() {
     shell_->showModule(ModuleId::Fluids);
     find<QAction>(shell_->module(ModuleId::Fluids), "EXIT")->trigger();
-    QCOMPARE(quits_, 1);
+    QCOMPARE(fixture_.quits(), 1);
     QCOMPARE(visibleWindows(), QStringList());
   }
 
   void closingTheLauncherBeforeChoosingEndsTheProgram() {
     shell_->start();
     shell_->launcher()->close();
-    QCOMPARE(quits_, 1);
+    QCOMPARE(fixture_.quits(), 1);
     QVERIFY(!shell_->launcher());
     QVERIFY(!shell_->module(ModuleId::Fluids));
   }
@@ -163,9 +156,9 @@ class ShellTest : public QObject {
     shell_->start();
     find<QAbstractButton>(shell_->launcher(), "Help")->click();
     shell_->launcher()->close();
-    QCOMPARE(quits_, 0);
+    QCOMPARE(fixture_.quits(), 0);
     shell_->help(HelpId::Main)->close();
-    QCOMPARE(quits_, 1);
+    QCOMPARE(fixture_.quits(), 1);
   }
 
   void theWebsiteItemOpensTheMakersAddress() {
@@ -185,8 +178,8 @@ class ShellTest : public QObject {
     return names;
   }
 
-  std::unique_ptr<Shell> shell_;
-  int quits_ = 0;
+  ShellFixture fixture_;
+  Shell* shell_ = nullptr;
 };
 
 VIRELOFT_UI_TEST_MAIN(ShellTest)

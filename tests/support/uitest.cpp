@@ -2,11 +2,20 @@
 
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPushButton>
+#include <QTextStream>
+#include <algorithm>
 
-#include "app/moduleset.h"
 #include "shell/feedback.h"
 
 namespace vireloft::testing {
+
+namespace {
+QList<ExpectModal*> expectations;  // living declarations, oldest first
+}
 
 QStringList objectNames(const QObject* root) {
   QStringList names;
@@ -42,10 +51,6 @@ QObject* findNamed(QObject* root, const QString& name) {
   return nullptr;
 }
 
-std::unique_ptr<shell::Shell> makeShell() {
-  return std::make_unique<shell::Shell>(app::createModuleWindow);
-}
-
 QWidget* topLevel(const QString& name) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == name && w->isVisible()) return w;
@@ -77,10 +82,36 @@ void leaveTo(QWidget* next) { next->setFocus(Qt::MouseFocusReason); }
 
 int beeps() { return shell::beepCount(); }
 
-MessageWatcher::MessageWatcher() {
-  connect(&timer_, &QTimer::timeout, this, &MessageWatcher::poll);
-  timer_.start(5);
+QString unevenAdvances(const QFont& font, const QString& characters) {
+  const QFontMetricsF metrics(font);
+  QString list;
+  bool even = true;
+  for (const QChar c : characters) {
+    const qreal advance = metrics.horizontalAdvance(c);
+    even = even && advance == metrics.horizontalAdvance(characters.front());
+    QTextStream(&list) << '\'' << c << "' " << advance << "  ";
+  }
+  return even ? QString() : QStringLiteral("in %1: %2").arg(QFontInfo(font).family(), list);
 }
+
+ExpectModal::ExpectModal(Answer answer) : answer_(std::move(answer)) { expectations.append(this); }
+
+ExpectModal::~ExpectModal() { expectations.removeOne(this); }
+
+MessageWatcher::MessageWatcher(QMessageBox::StandardButton answer)
+    : expect_([this, answer](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) return false;
+        seen_.append({box->windowTitle(), box->text()});
+        QAbstractButton* button = box->button(answer);
+        if (!button) button = box->defaultButton();
+        if (button) {
+          button->click();
+        } else {
+          box->accept();
+        }
+        return true;
+      }) {}
 
 QList<MessageWatcher::Seen> MessageWatcher::take() {
   QList<Seen> taken;
@@ -88,16 +119,44 @@ QList<MessageWatcher::Seen> MessageWatcher::take() {
   return taken;
 }
 
-void MessageWatcher::poll() {
+DialogWatchdog::DialogWatchdog() {
+  connect(&timer_, &QTimer::timeout, this, &DialogWatchdog::poll);
+  timer_.start(10);
+}
+
+DialogWatchdog::~DialogWatchdog() {
+  for (const Seen& seen : std::as_const(unexpected_))
+    if (!seen.inTest)
+      qCritical("unexpected modal window '%s' outside the tests: %s", qPrintable(seen.title),
+                qPrintable(seen.text));
+}
+
+int DialogWatchdog::outsideTests() const {
+  return static_cast<int>(std::count_if(unexpected_.begin(), unexpected_.end(),
+                                        [](const Seen& s) { return !s.inTest; }));
+}
+
+void DialogWatchdog::poll() {
   QWidget* modal = QApplication::activeModalWidget();
   if (!modal) return;
-  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-    seen_.append({box->windowTitle(), box->text()});
-    box->accept();
-    return;
+  for (auto it = expectations.rbegin(); it != expectations.rend(); ++it)
+    if ((*it)->answer_(modal)) return;
+
+  auto* box = qobject_cast<QMessageBox*>(modal);
+  const QString text =
+      box ? box->text()
+          : QStringLiteral("<%1 '%2'>").arg(modal->metaObject()->className(), modal->objectName());
+  const bool inTest = QTest::currentTestFunction() != nullptr;
+  unexpected_.append({modal->windowTitle(), text, inTest});
+  const QString failure =
+      QStringLiteral("unexpected modal window '%1': %2").arg(modal->windowTitle(), text);
+  if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    dialog->reject();
+  } else {
+    modal->close();
   }
-  seen_.append({modal->windowTitle(), QStringLiteral("<unexpected modal window>")});
-  modal->close();
+  if (modal->isVisible()) modal->hide();  // a window that refused to close
+  if (inTest) QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
 }
 
 UrlRecorder::UrlRecorder() {

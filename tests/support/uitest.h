@@ -1,8 +1,16 @@
 #pragma once
 // Shared support of the window tests: offscreen application, controls found by name, keyboard
-// helpers, and a watcher that answers message boxes so a test can never hang on one.
+// helpers, and a watchdog that fails the running test and closes any modal window the test did
+// not declare, so that a test can never hang on one.
+//
+// A test that expects a message box declares it by keeping a MessageWatcher alive meanwhile, and
+// reads afterwards what was shown:
+//   MessageWatcher messages;
+//   ...  // the code that shows the message box
+//   const auto seen = messages.take();  // titles and texts, in order
 
 #include <QApplication>
+#include <QFont>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -12,10 +20,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
-#include <memory>
+#include <functional>
 #include <type_traits>
-
-#include "shell/shell.h"
 
 namespace vireloft::testing {
 
@@ -46,9 +52,6 @@ T* find(QObject* root, const QString& name) {
   return typed;
 }
 
-// The program's shell with its own module windows.
-std::unique_ptr<shell::Shell> makeShell();
-
 // A visible top-level window by object name, or null.
 QWidget* topLevel(const QString& name);
 
@@ -63,25 +66,70 @@ void leaveTo(QWidget* next);
 
 int beeps();  // beeps sounded so far
 
-// Answers every message box that comes up while it lives, recording title and text.
-class MessageWatcher : public QObject {
-  Q_OBJECT
+// What a reader of columns of text needs from a font: narrow and wide letters, bar, point, blank
+// and digits all advance the same. Empty when they do, else each character with its advance.
+QString unevenAdvances(const QFont& font,
+                       const QString& characters = QStringLiteral("iW|. 0123456789"));
 
+// While it lives, the test expects modal windows: each one that comes up goes to `answer`, which
+// returns true when it has taken the window (and closes it), false to leave it to the watchdog.
+// The latest living declaration is asked first.
+class ExpectModal {
+ public:
+  using Answer = std::function<bool(QWidget* modal)>;
+  explicit ExpectModal(Answer answer);
+  ~ExpectModal();
+  ExpectModal(const ExpectModal&) = delete;
+  ExpectModal& operator=(const ExpectModal&) = delete;
+
+ private:
+  friend class DialogWatchdog;
+  Answer answer_;
+};
+
+// While it lives, the test expects message boxes: it answers each one by pressing its `answer`
+// button (its default button when it has none such) and records its title and text. Any other
+// modal window stays unexpected.
+class MessageWatcher {
  public:
   struct Seen {
     QString title;
     QString text;
   };
 
-  MessageWatcher();
+  explicit MessageWatcher(QMessageBox::StandardButton answer = QMessageBox::Ok);
   QList<Seen> take();  // the messages seen since the last take
   int count() const { return seen_.size(); }
+
+ private:
+  QList<Seen> seen_;
+  ExpectModal expect_;
+};
+
+// Watches the whole run of a window test (VIRELOFT_UI_TEST_MAIN starts it). A modal window that no
+// living declaration takes fails the running test at once, with the window's title and text, and
+// is closed, so that the test goes on and the suite never waits for a user.
+class DialogWatchdog : public QObject {
+  Q_OBJECT
+
+ public:
+  DialogWatchdog();
+  ~DialogWatchdog() override;
+
+  struct Seen {
+    QString title;
+    QString text;
+    bool inTest;  // a test function was running: that test failed
+  };
+  // The unexpected modal windows that came up while no test function ran: nothing failed for
+  // them, so the program's exit status counts them.
+  int outsideTests() const;
 
  private:
   void poll();
 
   QTimer timer_;
-  QList<Seen> seen_;
+  QList<Seen> unexpected_;  // every modal window no test expected, in order
 };
 
 // Records the web addresses the desktop is asked to open, in place of a browser:
@@ -100,13 +148,16 @@ class UrlRecorder : public QObject {
 
 }  // namespace vireloft::testing
 
-// main() of a window test: offscreen platform, C locale, the program's name.
+// main() of a window test: offscreen platform, C locale, the program's name, the modal-window
+// watchdog.
 #define VIRELOFT_UI_TEST_MAIN(TestClass)                                                         \
   int main(int argc, char** argv) {                                                              \
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
     QApplication app(argc, argv);                                                                \
     QApplication::setApplicationName(QStringLiteral("Vireloft"));                                \
     QLocale::setDefault(QLocale::c());                                                           \
+    vireloft::testing::DialogWatchdog watchdog;                                                  \
     TestClass test;                                                                              \
-    return QTest::qExec(&test, argc, argv);                                                      \
+    const int failed = QTest::qExec(&test, argc, argv);                                          \
+    return failed + watchdog.outsideTests();                                                     \
   }

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "circuit/circuit.h"
+#include "circuit/circuitstate.h"
 
 namespace vireloft::circuit {
 

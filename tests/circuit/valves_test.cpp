@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "circuit/circuit.h"
 #include "circuit/circuittexts.h"
 #include "models/circulators.h"
 

@@ -44,21 +44,6 @@ std::string BypassRangeText(std::int16_t bypassIndex) {
   return "Range " + text::shortestText(valve.lowest) + " To " + text::shortestText(valve.highest);
 }
 
-ThresholdCheck CheckThreshold(double value, std::int16_t bypassIndex) {
-  const BypassValve& valve = BypassValves.at(bypassIndex);
-  const float single = static_cast<float>(value);
-  std::string shown = text::canonicalText(value);
-  bool beep = false;
-  if (single < valve.lowest) {
-    shown = text::shortestText(valve.lowest);
-    beep = true;
-  } else if (single > valve.highest) {
-    shown = text::shortestText(valve.highest);
-    beep = true;
-  }
-  return {text::canonicalText(text::readNumber(shown)), beep};
-}
-
 bool BypassOpens(const CircuitState& state, const CircuitInputs& inputs) {
   const double rho = CircuitDensity(inputs);
   const double rn = state.networkResistance;

@@ -152,6 +152,18 @@ TEST(CircuitFieldTest, TheRatingTestsItsUpperLimitFirst) {
   EXPECT_EQ(rule.checks[1].test, fields::Check::Test::Below);
 }
 
+TEST(CircuitFieldTest, ValidatingTwiceChangesNothing) {
+  for (int f = 0; f <= static_cast<int>(Field::PercentInFloor); ++f) {
+    const fields::FieldRule rule = profileFor(static_cast<Field>(f)).rule;
+    for (const char* typed : {"", "0", "0.001", "2.7", "40", "300", "2500", "12abc"}) {
+      const fields::Validation once = fields::validate(typed, rule);
+      const fields::Validation twice = fields::validate(once.text, rule);
+      EXPECT_EQ(twice.text, once.text) << f << " " << typed;
+      EXPECT_TRUE(twice.feedback.empty()) << f << " " << typed;
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Bypass threshold
 

@@ -23,10 +23,6 @@ int activeBaseboards(const BaseboardZone& zone) {
   return std::clamp(zone.baseboardCount, 0, MaxBaseboards);
 }
 
-double waterSpecificHeat(double t) {
-  return 1.012481 - 0.0003079704 * t + 1.752657e-6 * std::pow(t, 2) - 2.078224e-9 * std::pow(t, 3);
-}
-
 }  // namespace
 
 std::string DefaultRoomName(int position) { return "Room  " + text::canonicalText(position); }
@@ -43,15 +39,11 @@ float VelocityFactor(int tubeIndex) {
 models::FluidProperties LoopFluidProperties(std::int16_t fluidIndex, float supplyTemperature) {
   models::FluidProperties p;
   if (fluidIndex < 0 || fluidIndex >= models::FluidCount) return p;
-  const float t = static_cast<float>(static_cast<double>(supplyTemperature) - 10.0);
+  const float t = models::LoopFluidTemperature(supplyTemperature);
   p.density = static_cast<float>(models::DensityPolynomial(fluidIndex, t));
   p.viscosity = static_cast<float>(models::ViscosityPolynomial(fluidIndex, t));
-  p.specificHeat = static_cast<float>(
-      fluidIndex == 0 ? waterSpecificHeat(t) : models::SpecificHeatPolynomial(fluidIndex, t));
-  if (p.viscosity != 0.0f) {
-    const double ratio = static_cast<double>(p.density) / static_cast<double>(p.viscosity);
-    p.alpha = static_cast<float>(1.0 / std::pow(ratio, 0.25));
-  }
+  p.specificHeat = static_cast<float>(models::LoopSpecificHeatPolynomial(fluidIndex, t));
+  p.alpha = models::AlphaByReciprocalRoot(p.density, p.viscosity);
   return p;
 }
 
@@ -142,7 +134,8 @@ FlowSolution BisectFlow(const Polynomial& terms, float zeroHeadFlow) {
 Polynomial ZoneResidual(const BaseboardZone& zone, float alpha) {
   const models::Circulator& pump = models::Circulators.at(zone.circulatorIndex);
   Polynomial terms;
-  if (const auto k = ZonePipingCoefficient(zone, alpha)) terms.push_back({*k, 1.75f});
+  if (const auto k = ZonePipingCoefficient(zone, alpha))
+    terms.push_back({*k, static_cast<float>(models::ResistanceExponent)});
   terms.push_back({-pump.c0, 0.0f});
   terms.push_back({-pump.c1, 1.0f});
   terms.push_back({-pump.c2, 2.0f});

@@ -24,7 +24,10 @@
 #include <string>
 #include <vector>
 
+#include "baseboard/baseboardcatalogue.h"
+#include "models/circulators.h"
 #include "models/fluids.h"
+#include "models/tubing.h"
 
 namespace vireloft::baseboard {
 
@@ -34,10 +37,10 @@ constexpr float LowReturnTemperature = 130.0f;  // °F: below it the return warn
 constexpr float HighVelocity = 4.0f;            // ft/s: above it the velocity warning shows
 
 struct BaseboardRoom {
-  std::string roomName = "Room  1";      // up to 16 characters when typed; "Room " + " <position>"
-  float designLoad = 5000.0f;            // room design heat load, Btu/hr, 100..200000 when typed
-  std::uint16_t baseboardType = 3;       // baseboard catalogue index, 0..51
-  std::int16_t roomAirTemperature = 70;  // °F, 45..90 when typed
+  std::string roomName = "Room  1";  // up to 16 characters when typed; "Room " + " <position>"
+  float designLoad = 5000.0f;        // room design heat load, Btu/hr, 100..200000 when typed
+  std::uint16_t baseboardType = DefaultBaseboardType;  // baseboard catalogue index, 0..51
+  std::int16_t roomAirTemperature = 70;                // °F, 45..90 when typed
 };
 
 // The default name of the room at loop position `position` (1..12): "Room  1" .. "Room  12".
@@ -46,15 +49,15 @@ std::string DefaultRoomName(int position);
 struct BaseboardZone {
   BaseboardZone();
 
-  std::int32_t baseboardCount = 1;    // baseboards (= rooms) in the zone, 1..4
-  std::int16_t circulatorIndex = 87;  // circulator catalogue index, 0..104 ("Taco 007")
-  bool detailMethod = true;           // true: detail method; false: IBR approximate method
-  std::int16_t tubeIndex = 2;         // tube list index, 0..21 (3/4 in M copper)
-  std::array<std::int16_t, 11> pipingCounts{150};  // [0] tube length, ft, 1..5000;
-                                                   // [1..10] fitting counts, 0..100
-  std::array<BaseboardRoom, MaxBaseboards> rooms;  // [p - 1] is loop position p
-  float zoneLoad = 0.0f;                           // sum of the rooms' design loads, Btu/hr
-  std::array<float, MaxBaseboards> lengths{};      // [p - 1]: baseboard p, whole ft, >= 0
+  std::int32_t baseboardCount = 1;  // baseboards (= rooms) in the zone, 1..4
+  std::int16_t circulatorIndex = models::DefaultCirculator;  // circulator catalogue index, 0..104
+  bool detailMethod = true;  // true: detail method; false: IBR approximate method
+  std::int16_t tubeIndex = models::ThreeQuarterInchMCopper;  // tube list index, 0..21
+  std::array<std::int16_t, 11> pipingCounts{150};            // [0] tube length, ft, 1..5000;
+                                                             // [1..10] fitting counts, 0..100
+  std::array<BaseboardRoom, MaxBaseboards> rooms;            // [p - 1] is loop position p
+  float zoneLoad = 0.0f;                       // sum of the rooms' design loads, Btu/hr
+  std::array<float, MaxBaseboards> lengths{};  // [p - 1]: baseboard p, whole ft, >= 0
   std::array<float, MaxBaseboards + 1> nodeTemperatures{};  // °F: [0] supply, [p] leaving
                                                             // baseboard p
 };
@@ -72,11 +75,8 @@ struct BaseboardSystem {
   int zoneCount = 1;                          // zones in the system, 1..2
   std::int16_t displayedZone = 1;             // zone shown and calculated, 1..zoneCount
   bool useHeatingEffectFactor = false;        // heating effect factor 1.15 on every baseboard
-  float systemLoad = 0.0f;          // design loads of all rooms of zones 1..zoneCount, Btu/hr
-  std::int16_t lastDrawnCount = 0;  // window bookkeeping: baseboard count of the schematic drawn
-  std::int16_t lastCirculator = 0;  // window bookkeeping: circulator index last calculated
-  std::int16_t lastFluid = 0;       // window bookkeeping: fluid index last calculated
-  BaseboardWarnings warnings;       // what the warning panels show
+  float systemLoad = 0.0f;     // design loads of all rooms of zones 1..zoneCount, Btu/hr
+  BaseboardWarnings warnings;  // what the warning panels show
 };
 
 // The system-wide supply: what the window's supply temperature field and fluid list hold.
@@ -89,8 +89,9 @@ struct LoopSupply {
 float VelocityFactor(int tubeIndex);
 
 // The loop fluid at the supply temperature less 10 °F, each property rounded to single
-// precision. Water's specific heat is the cubic 1.012481 − 0.0003079704 T + 1.752657e-6 T²
-// − 2.078224e-9 T³ here. An index outside 0..8 gives zeros.
+// precision, water's specific heat by the loop cubic and alpha by the reciprocal root
+// (models::LoopSpecificHeatPolynomial, models::AlphaByReciprocalRoot). An index outside 0..8
+// gives zeros.
 models::FluidProperties LoopFluidProperties(std::int16_t fluidIndex, float supplyTemperature);
 
 // IBR approximate equivalent length (ft) of `tubeLength` ft of tube, fittings included.

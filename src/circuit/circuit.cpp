@@ -5,31 +5,29 @@
 
 #include "circuit/bisection.h"
 #include "circuit/circuittexts.h"
+#include "circuit/emitters.h"
 #include "circuit/valves.h"
 #include "models/circulators.h"
-#include "models/fluids.h"
+#include "models/tubing.h"
 
 namespace vireloft::circuit {
 namespace {
 
-constexpr double Exponent = 1.75;
+using models::HeadLoss;
+using models::PressureDrop;
+using models::PressureHead;
+using models::PsfPerPsi;
+using models::ResistanceExponent;
 
 int branchesInUse(const CircuitState& state) {
   return std::clamp<int>(state.numberOfBranches, 0, BranchPositions);
 }
 
-double fluidTemperature(const CircuitInputs& inputs) {
-  return static_cast<float>(inputs.supplyTemperature - 10.0f);
-}
-
 // Two resistances in parallel.
 double parallel(double a, double b) {
-  return std::pow(std::pow(1.0 / a, 1.0 / Exponent) + std::pow(1.0 / b, 1.0 / Exponent), -Exponent);
-}
-
-// The common piping counts only when header piping is defined.
-double commonResistance(const CircuitState& state) {
-  return state.headerDefined ? state.headerResistance[CommonPiping] : 0.0;
+  return std::pow(
+      std::pow(1.0 / a, 1.0 / ResistanceExponent) + std::pow(1.0 / b, 1.0 / ResistanceExponent),
+      -ResistanceExponent);
 }
 
 }  // namespace
@@ -38,35 +36,6 @@ CircuitState LoadedCircuitState() {
   CircuitState state;
   HideBalancingValves(state);
   return state;
-}
-
-CircuitSegment& Segment(CircuitState& state, SegmentKind kind, int index) {
-  return kind == SegmentKind::Branch ? state.branchSegments.at(index)
-                                     : state.headerSegments.at(index);
-}
-
-const CircuitSegment& Segment(const CircuitState& state, SegmentKind kind, int index) {
-  return kind == SegmentKind::Branch ? state.branchSegments.at(index)
-                                     : state.headerSegments.at(index);
-}
-
-double CircuitDensity(const CircuitInputs& inputs) {
-  return models::DensityPolynomial(inputs.fluidIndex, fluidTemperature(inputs));
-}
-
-float CircuitAlpha(const CircuitInputs& inputs) {
-  const double t = fluidTemperature(inputs);
-  const float density = static_cast<float>(models::DensityPolynomial(inputs.fluidIndex, t));
-  const double viscosity = models::ViscosityPolynomial(inputs.fluidIndex, t);
-  if (viscosity == 0.0) return 0.0f;
-  return static_cast<float>(std::pow(density / viscosity, -0.25));
-}
-
-double CircuitSpecificHeat(const CircuitInputs& inputs) {
-  const double t = fluidTemperature(inputs);
-  if (inputs.fluidIndex == 0)
-    return 1.012481 - 0.0003079704 * t + 1.752657e-6 * t * t - 2.078224e-9 * t * t * t;
-  return models::SpecificHeatPolynomial(inputs.fluidIndex, t);
 }
 
 void RecomputeSegmentResistances(CircuitState& state, const CircuitInputs& inputs) {
@@ -117,9 +86,9 @@ void SolveOperatingPoint(CircuitState& state, const CircuitInputs& inputs) {
     state.networkFlow = 0.0;
   } else {
     const models::Circulator& pump = models::Circulators.at(inputs.circulatorIndex);
-    const double rt = state.networkResistance + commonResistance(state);
+    const double rt = state.networkResistance + CommonResistance(state);
     const auto residual = [&](double f) {
-      float h = static_cast<float>(-(rt * std::pow(f, Exponent)));
+      float h = static_cast<float>(-HeadLoss(rt, f));
       h = static_cast<float>(h + static_cast<double>(pump.c0));
       h = static_cast<float>(h + static_cast<double>(pump.c1) * f);
       h = static_cast<float>(h + static_cast<double>(pump.c2) * (f * f));
@@ -135,12 +104,11 @@ void SolveOperatingPoint(CircuitState& state, const CircuitInputs& inputs) {
 
 void DistributeBranchFlows(CircuitState& state, const CircuitInputs& inputs) {
   const double rho = CircuitDensity(inputs);
-  state.networkPressure =
-      rho / 144.0 * state.networkResistance * std::pow(state.networkFlow, Exponent);
-  const double commonPressure = state.headerDefined && state.systemFlow > 0.0
-                                    ? rho / 144.0 * state.headerResistance[CommonPiping] *
-                                          std::pow(state.systemFlow, Exponent)
-                                    : 0.0;
+  state.networkPressure = PressureDrop(state.networkResistance, state.networkFlow, rho);
+  const double commonPressure =
+      state.headerDefined && state.systemFlow > 0.0
+          ? PressureDrop(state.headerResistance[CommonPiping], state.systemFlow, rho)
+          : 0.0;
 
   if (state.allOff) {
     // Nothing passes the network: the circulator works against the bypass or a closed circuit.
@@ -148,19 +116,20 @@ void DistributeBranchFlows(CircuitState& state, const CircuitInputs& inputs) {
         models::CirculatorHead(inputs.circulatorIndex, static_cast<float>(state.bypassFlow));
     state.pumpPressure = head;
     state.headAdded = head;
-    state.differentialPressure = rho * head / 144.0;
+    state.differentialPressure = rho * head / PsfPerPsi;
   } else {
     state.pumpPressure = state.networkPressure + commonPressure;
     state.differentialPressure = state.pumpPressure;
-    state.headAdded = state.pumpPressure * 144.0 / rho;
+    state.headAdded = PressureHead(state.pumpPressure, rho);
   }
 
   const int branches = branchesInUse(state);
   if (!state.headerDefined) {
-    const double head = 144.0 * state.networkPressure / rho;
+    const double head = PressureHead(state.networkPressure, rho);
     for (int i = 0; i < branches; ++i)
       state.branchFlow[i] =
-          state.branchOn[i] ? std::pow(head / state.branchResistance[i], 1.0 / Exponent) : 0.0;
+          state.branchOn[i] ? std::pow(head / state.branchResistance[i], 1.0 / ResistanceExponent)
+                            : 0.0;
     return;
   }
 
@@ -181,12 +150,12 @@ void DistributeBranchFlows(CircuitState& state, const CircuitInputs& inputs) {
       if (remaining < 0.0) {
         state.branchFlow[i] = 0.0;
       } else {
-        const double t = (144.0 * pressure / rho - headerPath * std::pow(remaining, Exponent)) /
+        const double t = (PressureHead(pressure, rho) - HeadLoss(headerPath, remaining)) /
                          state.branchResistance[i];
-        state.branchFlow[i] = t >= 0.0 ? std::pow(t, 1.0 / Exponent) : 0.0;
+        state.branchFlow[i] = t >= 0.0 ? std::pow(t, 1.0 / ResistanceExponent) : 0.0;
       }
     }
-    pressure = rho / 144.0 * state.branchResistance[i] * std::pow(state.branchFlow[i], Exponent);
+    pressure = PressureDrop(state.branchResistance[i], state.branchFlow[i], rho);
     remaining -= state.branchFlow[i];
     ++i;
   }
@@ -196,12 +165,12 @@ void ComputeShownResistances(CircuitState& state, const CircuitInputs& inputs) {
   const double rho = CircuitDensity(inputs);
   if (state.systemFlow != 0.0)
     state.systemResistance =
-        (state.pumpPressure * 144.0 / rho) / std::pow(state.systemFlow, Exponent);
+        PressureHead(state.pumpPressure, rho) / std::pow(state.systemFlow, ResistanceExponent);
   if (state.allOff) return;  // shown as "N/A"
   double resistance = state.networkResistance;
   if (state.bypassFlow >= 0.001) {
-    const float bypass = static_cast<float>((state.networkPressure * 144.0 / rho) /
-                                            std::pow(state.bypassFlow, Exponent));
+    const float bypass = static_cast<float>(PressureHead(state.networkPressure, rho) /
+                                            std::pow(state.bypassFlow, ResistanceExponent));
     resistance = parallel(bypass, state.networkResistance);
   }
   state.resistanceDE = static_cast<float>(resistance);

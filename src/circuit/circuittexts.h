@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "circuit/circuit.h"
+#include "circuit/circuitstate.h"
 
 namespace vireloft::circuit {
 

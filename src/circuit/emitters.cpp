@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "circuit/circuit.h"
+#include "circuit/circuitstate.h"
 
 namespace vireloft::circuit {
 

@@ -6,32 +6,16 @@
 // W = ρ (cp 8.01) f. Fin-tube: To = S^(−2.397) + Ta with S = (Ts − Ta)^(−0.4172) +
 // f^(−0.96) (B 8.082e-7 Lb). Radiant floor: To = (Ts − Ta) e^(−UA/W) + Ta, where U is the floor
 // construction's cubic in the finish floor R-value and A the embedded share of the branch tube.
+// The emitter record of a branch, BranchEmitter, is one of the circuit records (circuitstate.h).
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "circuit/circuitstate.h"
+
 namespace vireloft::circuit {
-
-struct CircuitState;
-struct CircuitInputs;
-
-enum class EmitterType : std::int16_t { None = 0, FinTube = 1, RadiantFloor = 2 };
-
-struct BranchEmitter {
-  EmitterType type = EmitterType::None;  // none, fin-tube baseboard or radiant floor circuit
-  float roomAir = 70.0f;                 // °F, 50..90: room air temperature
-  float baseboardLength = 10.0f;         // ft, 0..1000: fin-tube element length
-  float baseboardRating = 295.0f;        // Btu/hr per ft at 200 °F and 1 gpm, 0..2000
-  std::int16_t floorConstruction = 0;    // 0..11: position in FloorConstructions
-  float finishFloorR = 0.1f;             // °F·hr·ft²/Btu, 0..2.5: finish flooring R-value
-  float percentInFloor = 100.0f;         // %, 30..100: share of the branch tube in the floor
-  float outletTemperature = 0.0f;        // °F: water leaving the emitter (result; the supply
-                                         // temperature when the emitter gives no output)
-  float output = 0.0f;                   // Btu/hr: heat output (result)
-  bool active = false;  // result: the output applies; otherwise the window shows "0.0"
-};
 
 struct EmitterResult {
   float outletTemperature;  // °F

@@ -11,13 +11,12 @@
 #include <array>
 #include <cstdint>
 
-#include "circuit/circuit.h"
-#include "circuit/emitters.h"
+#include "circuit/circuitstate.h"
 
 namespace vireloft::circuit {
 
 struct PipingEntry {
-  std::int16_t tubeIndex = 2;                  // 0..21: selected tube
+  std::int16_t tubeIndex = models::ThreeQuarterInchMCopper;  // 0..21: selected tube
   std::array<double, 11> pipingValues{100.0};  // [0] length, ft, 1..1000; [1..10] counts 0..100
   double typedResistance = 0.2;                // ft/gpm^1.75, 0.002..100
 };

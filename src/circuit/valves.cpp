@@ -5,18 +5,20 @@
 
 #include "circuit/circuittexts.h"
 #include "models/circulators.h"
+#include "models/tubing.h"
 #include "shell/numbertext.h"
 
 namespace vireloft::circuit {
 namespace {
 
-constexpr double Exponent = 1.75;
+using models::HeadLoss;
+using models::PressureDrop;
+using models::PressureHead;
+using models::PsfPerPsi;
+using models::ResistanceExponent;
+
 constexpr double BracketWidth = 0.001;  // gpm
 constexpr int MaximumHalvings = 200;
-
-double commonResistance(const CircuitState& state) {
-  return state.headerDefined ? state.headerResistance[CommonPiping] : 0.0;
-}
 
 double head(const CircuitInputs& inputs, double flow) {
   return models::CirculatorHead(inputs.circulatorIndex, static_cast<float>(flow));
@@ -42,36 +44,21 @@ std::string BypassRangeText(std::int16_t bypassIndex) {
   return "Range " + text::shortestText(valve.lowest) + " To " + text::shortestText(valve.highest);
 }
 
-ThresholdCheck CheckThreshold(double value, std::int16_t bypassIndex) {
-  const BypassValve& valve = BypassValves.at(bypassIndex);
-  const float single = static_cast<float>(value);
-  std::string shown = text::canonicalText(value);
-  bool beep = false;
-  if (single < valve.lowest) {
-    shown = text::shortestText(valve.lowest);
-    beep = true;
-  } else if (single > valve.highest) {
-    shown = text::shortestText(valve.highest);
-    beep = true;
-  }
-  return {text::canonicalText(text::readNumber(shown)), beep};
-}
-
 bool BypassOpens(const CircuitState& state, const CircuitInputs& inputs) {
   const double rho = CircuitDensity(inputs);
   const double rn = state.networkResistance;
   // The network flow at which the pressure across the network reaches the threshold.
   const double x =
-      rn >= 0.0001 ? std::pow((inputs.threshold * 144.0 / rho) / rn, 1.0 / Exponent) : 0.0;
-  const double h = head(inputs, x) - commonResistance(state) * std::pow(x, Exponent) -
-                   rn * std::pow(x, Exponent);
+      rn >= 0.0001 ? std::pow(PressureHead(inputs.threshold, rho) / rn, 1.0 / ResistanceExponent)
+                   : 0.0;
+  const double h = head(inputs, x) - HeadLoss(CommonResistance(state), x) - HeadLoss(rn, x);
   return h > 0.0;
 }
 
 void SolveBypassOperatingPoint(CircuitState& state, const CircuitInputs& inputs) {
   const double rho = CircuitDensity(inputs);
   const double rn = state.networkResistance;
-  const double rc = commonResistance(state);
+  const double rc = CommonResistance(state);
   const double t = inputs.threshold;
   const double k = BypassValves.at(inputs.bypassIndex).slope;
   double lower = 0.0;
@@ -89,16 +76,16 @@ void SolveBypassOperatingPoint(CircuitState& state, const CircuitInputs& inputs)
     bool pumpAhead = false;
     if (state.allOff) {
       // x is the bypass flow, the only flow.
-      const double pump = rho / 144.0 * (head(inputs, x) - rc * std::pow(x, Exponent));
+      const double pump = rho / PsfPerPsi * (head(inputs, x) - HeadLoss(rc, x));
       const double valve = t + k * x;
       pumpAhead = pump - valve >= 0.0;
     } else {
       // x is the network flow; the bypass takes what the pressure beyond the threshold passes.
-      const double networkPressure = rho / 144.0 * rn * std::pow(x, Exponent);
+      const double networkPressure = PressureDrop(rn, x, rho);
       state.bypassFlow = std::max(0.0, (networkPressure - t) / k);
       state.systemFlow = state.bypassFlow + x;
-      const double g = head(inputs, state.systemFlow) - rc * std::pow(state.systemFlow, Exponent) -
-                       rn * std::pow(x, Exponent);
+      const double g =
+          head(inputs, state.systemFlow) - HeadLoss(rc, state.systemFlow) - HeadLoss(rn, x);
       pumpAhead = g >= 0.0;
     }
     if (pumpAhead) {

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "circuit/circuit.h"
+#include "circuit/circuitstate.h"
 
 namespace vireloft::circuit {
 
@@ -31,16 +31,6 @@ extern const std::array<BypassValve, BypassValveCount> BypassValves;
 
 // "Range " lowest " To " highest, each as the shortest text of the single value.
 std::string BypassRangeText(std::int16_t bypassIndex);
-
-struct ThresholdCheck {
-  std::string text;  // what the threshold field shows after the check
-  bool beep;         // the value was pulled into the valve's range
-};
-
-// The threshold field's rule for the selected valve: a value below the lowest (or above the
-// highest) threshold, compared in single precision, becomes that threshold with a beep; the text
-// is then written in canonical form.
-ThresholdCheck CheckThreshold(double value, std::int16_t bypassIndex);
 
 // Whether the bypass valve opens: the circulator's head at the network flow that reaches the
 // threshold exceeds the losses of the network and the common piping at that flow.

@@ -13,6 +13,7 @@
 namespace vireloft::models {
 
 constexpr int CirculatorCount = 105;
+constexpr std::int16_t DefaultCirculator = 87;  // "Taco 007", selected when a simulator starts
 
 struct Circulator {
   std::string_view name;  // list text, exactly as shown in the circulator lists

@@ -66,6 +66,10 @@ constexpr Correlation Correlations[FluidCount] = {
 
 bool validFluid(int fluidIndex) { return fluidIndex >= 0 && fluidIndex < FluidCount; }
 
+double waterLoopSpecificHeat(double t) {
+  return 1.012481 - 0.0003079704 * t + 1.752657e-6 * std::pow(t, 2) - 2.078224e-9 * std::pow(t, 3);
+}
+
 }  // namespace
 
 double DensityPolynomial(int fluidIndex, double T) {
@@ -83,15 +87,39 @@ double SpecificHeatPolynomial(int fluidIndex, double T) {
   return c[0] + c[1] * T + c[2] * std::pow(T, 2);
 }
 
+float Alpha(float density, float viscosity) {
+  if (viscosity == 0.0f) return 0.0f;
+  return static_cast<float>(
+      std::pow(static_cast<double>(density) / static_cast<double>(viscosity), -0.25));
+}
+
+float AlphaByReciprocalRoot(float density, float viscosity) {
+  if (viscosity == 0.0f) return 0.0f;
+  const double ratio = static_cast<double>(density) / static_cast<double>(viscosity);
+  return static_cast<float>(1.0 / std::pow(ratio, 0.25));
+}
+
+float AlphaOfUnroundedViscosity(float density, double viscosity) {
+  if (viscosity == 0.0) return 0.0f;
+  return static_cast<float>(std::pow(density / viscosity, -0.25));
+}
+
+float LoopFluidTemperature(float supplyTemperature) {
+  return static_cast<float>(static_cast<double>(supplyTemperature) - LoopFluidOffset);
+}
+
+double LoopSpecificHeatPolynomial(int fluidIndex, double temperature) {
+  return fluidIndex == 0 ? waterLoopSpecificHeat(temperature)
+                         : SpecificHeatPolynomial(fluidIndex, temperature);
+}
+
 FluidProperties EvaluateFluid(std::int16_t fluidIndex, float temperature) {
   FluidProperties p;
   if (!validFluid(fluidIndex)) return p;
   p.density = static_cast<float>(DensityPolynomial(fluidIndex, temperature));
   p.viscosity = static_cast<float>(ViscosityPolynomial(fluidIndex, temperature));
   p.specificHeat = static_cast<float>(SpecificHeatPolynomial(fluidIndex, temperature));
-  if (p.viscosity != 0.0f)
-    p.alpha = static_cast<float>(
-        std::pow(static_cast<double>(p.density) / static_cast<double>(p.viscosity), -0.25));
+  p.alpha = Alpha(p.density, p.viscosity);
   return p;
 }
 

@@ -5,6 +5,10 @@
 // stored in single precision: density d0 + d1 T + d2 T² + d3 T³, dynamic viscosity a quartic,
 // specific heat a quadratic. The alpha value (viscosity / density)^0.25 is formed from the stored
 // density and viscosity; it is the fluid factor of the hydraulic resistance law.
+//
+// The two simulators evaluate their loop fluid at the supply temperature less 10 °F and take
+// water's specific heat from a cubic instead of the constant 1 (LoopFluidTemperature,
+// LoopSpecificHeatPolynomial).
 
 #include <array>
 #include <cstdint>
@@ -38,5 +42,27 @@ float GlycolFraction(std::int16_t fluidIndex);
 double DensityPolynomial(int fluidIndex, double temperature);
 double ViscosityPolynomial(int fluidIndex, double temperature);
 double SpecificHeatPolynomial(int fluidIndex, double temperature);
+
+// The alpha value (viscosity / density)^0.25 from a density (lb/ft³) and a dynamic viscosity
+// (lb/(ft·s)), rounded to single precision; 0 for a viscosity of 0. Each module keeps the rounding
+// its results were built on, so the three forms stand side by side:
+//   Alpha                      the stored (single-precision) values, (ρ/μ)^−0.25: EvaluateFluid;
+//   AlphaByReciprocalRoot      the stored values, 1 / (ρ/μ)^0.25: the series baseboard loop;
+//   AlphaOfUnroundedViscosity  the stored density and the viscosity as its polynomial gives it
+//                              in double precision, (ρ/μ)^−0.25: the hydronic circuit.
+float Alpha(float density, float viscosity);
+float AlphaByReciprocalRoot(float density, float viscosity);
+float AlphaOfUnroundedViscosity(float density, double viscosity);
+
+// The simulators' loop fluid: evaluated this many °F below the supply temperature.
+constexpr float LoopFluidOffset = 10.0f;
+
+// The supply temperature less LoopFluidOffset, rounded to single precision (°F).
+float LoopFluidTemperature(float supplyTemperature);
+
+// Specific heat of the loop fluid (Btu/(lb·°F)) at `temperature` °F: water by the cubic
+// 1.012481 − 0.0003079704 T + 1.752657e-6 T² − 2.078224e-9 T³ (about 1.0006 at 170 °F), the
+// glycols by SpecificHeatPolynomial. The fluid index must be 0..8.
+double LoopSpecificHeatPolynomial(int fluidIndex, double temperature);
 
 }  // namespace vireloft::models

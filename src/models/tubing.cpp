@@ -84,10 +84,14 @@ float SegmentResistance(const PipingSegment& segment, float alpha) {
   return static_cast<float>(equivalentLength * alphaC);
 }
 
-double HeadLoss(double resistance, double flow) { return resistance * std::pow(flow, 1.75); }
+double HeadLoss(double resistance, double flow) {
+  return resistance * std::pow(flow, ResistanceExponent);
+}
 
 double PressureDrop(double resistance, double flow, double density) {
-  return density * HeadLoss(resistance, flow) / 144.0;
+  return density / PsfPerPsi * resistance * std::pow(flow, ResistanceExponent);
 }
+
+double PressureHead(double pressure, double density) { return pressure * PsfPerPsi / density; }
 
 }  // namespace vireloft::models

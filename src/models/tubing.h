@@ -4,7 +4,8 @@
 // A run is one tube type and size, a length in whole feet and counts of ten kinds of fittings.
 // Its equivalent length Le is the tube length plus, for every fitting kind, the count times the
 // fitting's equivalent length in feet of that tube. Its resistance is r = alpha · c · Le, with c
-// the tube's coefficient and alpha the fluid factor; the run loses r · f^1.75 ft of head at f gpm.
+// the tube's coefficient and alpha the fluid factor; the run loses r · f^1.75 ft of head at f gpm,
+// which a fluid of density ρ lb/ft³ feels as ρ / 144 · r · f^1.75 psi.
 
 #include <array>
 #include <cstdint>
@@ -15,6 +16,13 @@ namespace vireloft::models {
 
 constexpr int TubeCount = 22;
 constexpr int FittingKinds = 10;
+
+// Tube list positions named where a window starts with them.
+constexpr std::int16_t ThreeQuarterInchMCopper = 2;  // "3/4\"    M Copper Tube": the simulators
+constexpr std::int16_t OneInchMCopper = 3;           // "1\"       M Copper Tube": the tank sizer
+
+constexpr double ResistanceExponent = 1.75;  // head loss = r · f^ResistanceExponent
+constexpr double PsfPerPsi = 144.0;          // lb/ft² in one psi (square inches in a square foot)
 
 struct Tube {
   std::string_view size;  // nominal size text, "3/8" .. "3" (in)
@@ -34,19 +42,24 @@ std::string TubeListText(int tubeIndex);
 double FittingEquivalentLength(int tubeIndex, int kind);
 
 struct PipingSegment {
-  std::int16_t tubeIndex = 2;                   // tube list index, 0..21
-  std::array<std::int16_t, 11> pipingCounts{};  // [0] tube length, whole ft; [1..10] fitting
-                                                // counts of kinds 1..10, whole numbers
-  double resistance = 0.0;                      // ft/gpm^1.75, >= 0
+  std::int16_t tubeIndex = ThreeQuarterInchMCopper;  // tube list index, 0..21
+  std::array<std::int16_t, 11> pipingCounts{};       // [0] tube length, whole ft; [1..10]
+                                                     // fitting counts of kinds 1..10, whole
+  double resistance = 0.0;                           // ft/gpm^1.75, >= 0
 };
 
 // Resistance of the run for a fluid factor `alpha`, rounded to single precision; 0 when the
 // equivalent length is not positive. Counts of 0 or less add nothing.
 float SegmentResistance(const PipingSegment& segment, float alpha);
 
-// Head lost by a run of resistance r at `flow` gpm (ft), and the same as a pressure drop (psi)
-// for a fluid of `density` lb/ft³. The flow is 0 or more (a negative flow has no value).
+// Head lost by a run of resistance r at `flow` gpm (ft): r · f^1.75, and the same as a pressure
+// drop (psi) for a fluid of `density` lb/ft³: ρ / 144 · r · f^1.75, in that order of operations.
+// The flow is 0 or more (a negative flow has no value).
 double HeadLoss(double resistance, double flow);
 double PressureDrop(double resistance, double flow, double density);
+
+// The head (ft) of a column of fluid of `density` lb/ft³ that exerts `pressure` psi:
+// pressure · 144 / ρ.
+double PressureHead(double pressure, double density);
 
 }  // namespace vireloft::models

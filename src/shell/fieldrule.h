@@ -13,6 +13,9 @@
 //   "7")
 // Windows with their own rules (limits from other fields, reset values, messages) list their
 // Checks.
+//
+// A FieldProfile carries a rule together with the rest of what a window needs to build the
+// field, so that a tool's fields file describes each input completely.
 
 #include <functional>
 #include <optional>
@@ -76,6 +79,17 @@ struct Validation {
 };
 
 Validation validate(const std::string& text, const FieldRule& rule);
+
+// One typed input as a tool's fields file describes it: everything but its place on the window.
+struct FieldProfile {
+  std::string name;  // object name; for an element of a control array the array's name
+  int index = -1;    // element index within its control array, -1 for a single control
+  std::string text;  // design text, shown until the window writes another
+  CharClass charClass = CharClass::Decimal;
+  int maxChars = 0;      // characters the user may type or paste, 0 for no limit
+  int focusSelect = 10;  // characters selected from the start when the field gets the focus
+  FieldRule rule;        // run on Enter release and on focus loss; no checks for a free name
+};
 
 Check below(double limit);  // fails under the limit, writes the limit
 Check above(double limit);  // fails over the limit, writes the limit

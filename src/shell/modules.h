@@ -1,10 +1,19 @@
 #pragma once
 // The five calculation modules and the help windows, with their window names and titles.
+//
+// Every title names the window, then four blanks and the edition:
+//   "Fluids Help    Lernova  V. 1.02"
 
 #include <array>
 #include <string_view>
 
 namespace vireloft::shell {
+
+// The edition in every window title.
+inline constexpr std::string_view EditionSuffix = "Lernova  V. 1.02";
+
+// The launcher's title: "Vireloft", four blanks, the edition and one trailing blank.
+std::string_view launcherTitle();
 
 enum class ModuleId { RoomLoad, Baseboard, Circuit, Expansion, Fluids };
 constexpr int ModuleCount = 5;

@@ -14,9 +14,6 @@ TEST(BaseboardSystemTest, StartsWithOneDefaultZoneOfOneRoom) {
   EXPECT_EQ(system.zoneCount, 1);
   EXPECT_EQ(system.displayedZone, 1);
   EXPECT_FALSE(system.useHeatingEffectFactor);
-  EXPECT_EQ(system.lastDrawnCount, 0);
-  EXPECT_EQ(system.lastCirculator, 0);
-  EXPECT_EQ(system.lastFluid, 0);
   EXPECT_FALSE(system.warnings.overload || system.warnings.lowReturnTemperature ||
                system.warnings.highVelocity || system.warnings.highFlow);
   for (const BaseboardZone& zone : system.zones) {

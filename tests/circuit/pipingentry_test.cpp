@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "circuit/circuit.h"
 #include "circuit/valves.h"
 
 namespace vireloft::circuit {

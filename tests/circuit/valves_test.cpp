@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "circuit/circuit.h"
 #include "circuit/circuittexts.h"
 #include "models/circulators.h"
 
@@ -20,7 +21,7 @@ CircuitInputs withThreshold(double threshold, std::int16_t valve = 0) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Catalogue and threshold
+// Catalogue
 
 struct ValveCase {
   std::int16_t index;
@@ -52,39 +53,6 @@ INSTANTIATE_TEST_SUITE_P(
         ValveCase{7, "Oventrop 1085006 & 1085206 (3/4)",   "Range 0.73 To 7.3",  0.194f},
         ValveCase{8, "Oventrop 1085008 & 1085208 (1)",     "Range 0.73 To 7.3",  0.1289f},
         ValveCase{9, "Oventrop 1085010 & 1085210 (1-1/4)", "Range 0.73 To 7.3",  0.08317f}));
-// clang-format on
-
-struct ThresholdCase {
-  std::int16_t valve;
-  double value;
-  const char* text;
-  bool beep;
-};
-
-class CheckThresholdTest : public ::testing::TestWithParam<ThresholdCase> {};
-
-TEST_P(CheckThresholdTest, PullsTheValueIntoTheValvesRange) {
-  const ThresholdCase& c = GetParam();
-  const ThresholdCheck check = CheckThreshold(c.value, c.valve);
-  EXPECT_EQ(check.text, c.text);
-  EXPECT_EQ(check.beep, c.beep);
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(
-    Values, CheckThresholdTest,
-    ::testing::Values(
-        //            valve value   text    beep
-        ThresholdCase{2,    8.0,    "7.3",  true},   // "Danfosss AVDO 15 (1/2)"
-        ThresholdCase{2,    0.5,    "0.8",  true},
-        ThresholdCase{0,    1.0,    "1.42", true},
-        ThresholdCase{0,    8.53,   "8.52", true},
-        ThresholdCase{6,    2.999,  "3",    true},
-        ThresholdCase{0,    1.42,   "1.42", false},  // the ends are inside
-        ThresholdCase{0,    8.52,   "8.52", false},
-        ThresholdCase{7,    0.73,   "0.73", false},  // 0.73 is below 0.73f in double precision
-        ThresholdCase{5,    5.000,  "5",    false},  // canonical form
-        ThresholdCase{1,    2.50,   "2.5",  false}));
 // clang-format on
 
 // ---------------------------------------------------------------------------------------------

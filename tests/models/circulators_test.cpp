@@ -36,6 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{104, "Taco 138"}));
 // clang-format on
 
+TEST(CirculatorNameTest, TheDefaultIsTaco007) {
+  EXPECT_EQ(Circulators[DefaultCirculator].name, "Taco 007");
+}
+
 struct HeadCase {
   std::int16_t index;
   float flow;        // gpm

@@ -79,6 +79,61 @@ TEST(EvaluateFluidTest, AnUnknownFluidGivesZeros) {
   }
 }
 
+struct AlphaCase {
+  const char* name;
+  float (*alpha)(float, float);
+  float density, viscosity;  // lb/ft³, lb/(ft·s)
+  double expected;           // (viscosity / density)^0.25
+};
+
+TEST(AlphaTest, StoredValueFormsAgreeWithTheReference) {
+  const AlphaCase rows[] = {
+      {"Alpha", Alpha, 62.4f, 0.0003f, 0.04682568833},
+      {"AlphaByReciprocalRoot", AlphaByReciprocalRoot, 62.4f, 0.0003f, 0.04682568833},
+      {"Alpha", Alpha, 65.6f, 0.00953f, 0.1097860784},
+      {"AlphaByReciprocalRoot", AlphaByReciprocalRoot, 65.6f, 0.00953f, 0.1097860784},
+      {"Alpha", Alpha, 62.4f, 0.0f, 0.0},  // no viscosity: no value, 0
+      {"AlphaByReciprocalRoot", AlphaByReciprocalRoot, 62.4f, 0.0f, 0.0},
+  };
+  for (const AlphaCase& r : rows)
+    EXPECT_NEAR(r.alpha(r.density, r.viscosity), r.expected, 1e-7) << r.name << " " << r.viscosity;
+}
+
+TEST(AlphaTest, TheCircuitFormKeepsTheViscositysDoubleDigits) {
+  // Water at 40.6 °F: the viscosity polynomial's double value and its single-precision rounding
+  // give alpha values one float step apart.
+  const float density = 62.4430389f;
+  const double viscosity = 0.0010006290050936068;
+  EXPECT_FLOAT_EQ(AlphaOfUnroundedViscosity(density, viscosity), 0.0632699132f);
+  EXPECT_EQ(Alpha(density, static_cast<float>(viscosity)), 0.06326992065f);
+  EXPECT_NE(AlphaOfUnroundedViscosity(density, viscosity),
+            Alpha(density, static_cast<float>(viscosity)));
+  EXPECT_EQ(AlphaOfUnroundedViscosity(density, 0.0), 0.0f);
+}
+
+TEST(LoopFluidTest, IsEvaluatedTenDegreesBelowTheSupplyInSinglePrecision) {
+  EXPECT_EQ(LoopFluidTemperature(180.0f), 170.0f);
+  EXPECT_EQ(LoopFluidTemperature(50.0f), 40.0f);
+  EXPECT_EQ(LoopFluidTemperature(180.3f), 170.3f);
+  EXPECT_EQ(LoopFluidTemperature(0.1f), -9.9f);
+}
+
+TEST(LoopFluidTest, WaterTakesTheCubicSpecificHeatAndTheGlycolsTheirOwn) {
+  struct Row {
+    int fluid;
+    double temperature, specificHeat;  // °F, Btu/(lb·°F)
+  };
+  const Row rows[] = {
+      {0, 40, 1.0028334},  {0, 100, 0.9971323}, {0, 170, 1.0005675},
+      {0, 240, 1.0107918}, {4, 200, 0.8701424},
+  };
+  for (const Row& r : rows)
+    EXPECT_NEAR(LoopSpecificHeatPolynomial(r.fluid, r.temperature), r.specificHeat, 5e-8)
+        << r.fluid << " at " << r.temperature;
+  for (int fluid = 1; fluid < FluidCount; ++fluid)
+    EXPECT_EQ(LoopSpecificHeatPolynomial(fluid, 150), SpecificHeatPolynomial(fluid, 150));
+}
+
 TEST(FluidListTest, NamesAndFractionsAreInIndexOrder) {
   EXPECT_EQ(FluidNames[0], "Water");
   EXPECT_EQ(FluidNames[4], "50% Ethylene Glycol");

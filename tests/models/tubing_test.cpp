@@ -41,6 +41,12 @@ TEST(TubeListTextTest, EveryTextIsDistinct) {
   EXPECT_EQ(texts.size(), static_cast<std::size_t>(TubeCount));
 }
 
+TEST(TubeListTextTest, NamedPositionsAreTheirTubes) {
+  EXPECT_EQ(TubeListText(ThreeQuarterInchMCopper), "3/4\"    M Copper Tube");
+  EXPECT_EQ(TubeListText(OneInchMCopper), "1\"       M Copper Tube");
+  EXPECT_EQ(PipingSegment{}.tubeIndex, ThreeQuarterInchMCopper);
+}
+
 struct FittingCase {
   int tube;
   int kind;
@@ -145,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HeadLossTest, HeadAndPressureDropOfARun) {
   EXPECT_NEAR(HeadLoss(0.27961, 3.0), 1.912, 5e-4);
   EXPECT_NEAR(PressureDrop(0.27961, 3.0, 60.69), 0.8059, 5e-4);
+  EXPECT_NEAR(PressureHead(0.8059, 60.69), 1.912, 5e-4);
+  EXPECT_NEAR(PressureHead(1.0, 62.4), 2.3077, 5e-5);  // 144 / 62.4 ft of water per psi
   EXPECT_EQ(HeadLoss(0.27961, 0.0), 0.0);
   EXPECT_EQ(HeadLoss(0.0, 10.0), 0.0);
 }

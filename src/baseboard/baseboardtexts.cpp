@@ -1,4 +1,4 @@
-#include "baseboard/zonedisplay.h"
+#include "baseboard/baseboardtexts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -25,7 +25,6 @@ namespace kit = shell::kit;
 
 namespace {
 
-constexpr int DefaultTube = 3;  // 1" M copper
 constexpr int FieldWidth = 60;  // px
 constexpr int BoxWidth = 60;    // px
 
@@ -117,8 +116,8 @@ QGroupBox* buildVolumeFrame(ExpansionControls& c, QWidget* area) {
     c.lengths[i] =
         field(arrayName("PipeLengthExp", i), QStringLiteral("0"), PipeLengthLimits, frame);
     grid->addWidget(c.lengths[i], i + 2, 0);
-    c.tubes[i] =
-        new shell::SelectionList(arrayName("pipingsizeExpansion", i), tubes, DefaultTube, frame);
+    c.tubes[i] = new shell::SelectionList(arrayName("pipingsizeExpansion", i), tubes,
+                                          models::OneInchMCopper, frame);
     c.tubes[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c.tubes[i]->setMinimumContentsLength(14);
     grid->addWidget(c.tubes[i], i + 2, 1);

@@ -35,7 +35,6 @@ const std::array<float, models::TubeCount> GallonsPerFoot = {
 
 namespace {
 
-constexpr double PsfPerPsi = 144.0;         // lb/ft² in one psi
 constexpr double ReliefMargin = 5.0;        // psi kept below the relief valve setting
 constexpr double AbsoluteReliefTerm = 9.7;  // psi: −5 psi margin + 14.7 psi of atmosphere
 
@@ -61,8 +60,9 @@ TankResults ExpansionCalculate(const TankInputs& in) {
 
   out.fillDensity = ExpansionFluidDensity(in.fluid, in.fillTemperature);
   out.maximumDensity = ExpansionFluidDensity(in.fluid, in.maximumTemperature);
-  out.airPressure = static_cast<float>(in.staticPressure + static_cast<double>(out.fillDensity) *
-                                                               in.heightAboveTank / PsfPerPsi);
+  out.airPressure =
+      static_cast<float>(in.staticPressure + static_cast<double>(out.fillDensity) *
+                                                 in.heightAboveTank / models::PsfPerPsi);
 
   const double pressureRoom = in.reliefSetting - out.airPressure - ReliefMargin;
   if (pressureRoom != 0.0) {

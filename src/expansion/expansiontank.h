@@ -31,8 +31,10 @@ constexpr int TubeLines = 4;
 extern const std::array<float, models::TubeCount> GallonsPerFoot;
 
 struct TankInputs {
-  std::array<double, TubeLines> tubeLength{};            // ft, 0..10000 (typed lengths)
-  std::array<std::int16_t, TubeLines> tube{3, 3, 3, 3};  // tube index 0..21
+  std::array<double, TubeLines> tubeLength{};  // ft, 0..10000 (typed lengths)
+  std::array<std::int16_t, TubeLines> tube{models::OneInchMCopper, models::OneInchMCopper,
+                                           models::OneInchMCopper,
+                                           models::OneInchMCopper};  // tube index 0..21
   double miscVolume = 10.0;       // boiler and miscellaneous volumes, gal, 0..1000
   double staticPressure = 5.0;    // desired static pressure at the top of the system, psi, 0..10
   double heightAboveTank = 10.0;  // top of the system above the tank connection, ft, 0..100

@@ -13,25 +13,26 @@ namespace {
 
 constexpr int LeftEdge = 6;     // px
 constexpr int Top = 2;          // px
-constexpr int RowPitch = 31;    // px
-constexpr int TextHeight = 16;  // px
 constexpr int BarHeight = 11;   // px
+constexpr int RowGap = 2;       // px, between a bar and the next row's text
 constexpr int RightMargin = 6;  // px
 
 int fullBarPixels() { return shell::pixelsFromTwips(FullBarLength); }
 
+int rowPitch(int textHeight) { return textHeight + BarHeight + RowGap; }
+
 }  // namespace
 
-BarGraphRow barGraphRow(int row, double lengthTwips) {
-  const int top = Top + row * RowPitch;
+BarGraphRow barGraphRow(int row, double lengthTwips, int textHeight) {
+  const int top = Top + row * rowPitch(textHeight);
   const double clamped = std::clamp(lengthTwips, 0.0, FullBarLength);
   const int width = std::max(1, shell::pixelsFromTwips(clamped));
-  return {QRect(LeftEdge, top, fullBarPixels(), TextHeight),
-          QRect(LeftEdge, top + TextHeight, width, BarHeight)};
+  return {QRect(LeftEdge, top, fullBarPixels(), textHeight),
+          QRect(LeftEdge, top + textHeight, width, BarHeight)};
 }
 
-QSize barGraphSize() {
-  return {LeftEdge + fullBarPixels() + RightMargin, Top + PathCount * RowPitch};
+QSize barGraphSize(int textHeight) {
+  return {LeftEdge + fullBarPixels() + RightMargin, Top + PathCount * rowPitch(textHeight)};
 }
 
 LossBar::LossBar(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
@@ -50,7 +51,8 @@ void LossBar::paintEvent(QPaintEvent*) {
   p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-LossBarGraph::LossBarGraph(QWidget* parent) : QWidget(parent) {
+LossBarGraph::LossBarGraph(QWidget* parent)
+    : QWidget(parent), textHeight_(QFontMetrics(font()).height()) {
   for (int i = 0; i < PathCount; ++i) {
     auto* label = new shell::kit::ResultLabel(this);
     label->setResult(QStringLiteral("22200"));
@@ -61,13 +63,13 @@ LossBarGraph::LossBarGraph(QWidget* parent) : QWidget(parent) {
     bars_[static_cast<std::size_t>(i)] = bar;
     setPath(i, label->text(), MinimumBarLength);
   }
-  setFixedSize(barGraphSize());
+  setFixedSize(barGraphSize(textHeight_));
 }
 
 void LossBarGraph::setPath(int i, const QString& lossText, double lengthTwips) {
   if (i < 0 || i >= PathCount) return;
   const auto index = static_cast<std::size_t>(i);
-  const BarGraphRow row = barGraphRow(i, lengthTwips);
+  const BarGraphRow row = barGraphRow(i, lengthTwips, textHeight_);
   heatout_[index]->setResult(lossText);
   heatout_[index]->setGeometry(row.heatout);
   bars_[index]->setBarLength(lengthTwips);

@@ -13,13 +13,15 @@ class ResultLabel;
 
 namespace vireloft::roomload {
 
-// Where row i of the graph goes, in pixels of the graph widget, for a bar of `lengthTwips`.
+// Where row i of the graph goes, in pixels of the graph widget, for a bar of `lengthTwips` under
+// a loss text `textHeight` pixels high (the height of a line of the graph's font).
 struct BarGraphRow {
   QRect heatout;  // the loss text
   QRect bar;      // the bar
 };
-BarGraphRow barGraphRow(int row, double lengthTwips);
-QSize barGraphSize();
+constexpr int DefaultTextHeight = 16;  // px
+BarGraphRow barGraphRow(int row, double lengthTwips, int textHeight = DefaultTextHeight);
+QSize barGraphSize(int textHeight = DefaultTextHeight);
 
 // One bar: a red block whose length is kept in twips.
 class LossBar : public QWidget {
@@ -48,10 +50,11 @@ class LossBarGraph : public QWidget {
   // Row i shows `lossText` above a bar of `lengthTwips`.
   void setPath(int i, const QString& lossText, double lengthTwips);
 
-  QSize sizeHint() const override { return barGraphSize(); }
-  QSize minimumSizeHint() const override { return barGraphSize(); }
+  QSize sizeHint() const override { return barGraphSize(textHeight_); }
+  QSize minimumSizeHint() const override { return barGraphSize(textHeight_); }
 
  private:
+  int textHeight_;
   std::array<LossBar*, 6> bars_{};
   std::array<shell::kit::ResultLabel*, 6> heatout_{};
 };

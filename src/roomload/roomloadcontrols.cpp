@@ -116,7 +116,7 @@ void buildRoomInputs(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
 QGroupBox* buildFloorInputs(RoomLoadControls& c, QWidget* parent) {
   c.floorInputFrame =
       frame(QStringLiteral("Floorinputframe"), QStringLiteral("Floor Input"), parent);
-  auto* grid = tight(new QGridLayout(c.floorInputFrame), 4);
+  auto* grid = tight(new QGridLayout(c.floorInputFrame), 2);
   QWidget* f = c.floorInputFrame;
   constexpr int CaptionWidth = 110;  // px
   constexpr int UnitsWidth = 60;     // px
@@ -147,7 +147,7 @@ QGroupBox* buildFloorInputs(RoomLoadControls& c, QWidget* parent) {
 
 void buildConduction(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
   QGroupBox* box = frame(QStringLiteral("Frame1"), QStringLiteral(" Conduction Losses"), area);
-  auto* grid = tight(new QGridLayout(box), 4);
+  auto* grid = tight(new QGridLayout(box), 3);
   grid->addWidget(wrapped(QStringLiteral("Gross Area     (Sq. ft)"), 68, box), 0, 1,
                   Qt::AlignBottom);
   grid->addWidget(wrapped(QStringLiteral("Total R-value       (° F hr sq ft/Btu)"), 78, box), 0, 2,
@@ -160,7 +160,7 @@ void buildConduction(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
     grid->addWidget(c.area[i], i + 1, 1);
     grid->addWidget(c.rValue[i], i + 1, 2);
   }
-  grid->addWidget(label(QStringLiteral("Exposed floors:"), box), 5, 0, 1, 3);
+  grid->addWidget(label(QStringLiteral("Exposed floors:"), box), 5, 0);
   auto* options = new QGridLayout;
   options->setContentsMargins(8, 0, 0, 0);
   options->setVerticalSpacing(2);
@@ -175,7 +175,9 @@ void buildConduction(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
   grid->addWidget(buildFloorInputs(c, box), 7, 0, 1, 3);
   c.areaVolume[0] =
       button(arrayName("AreaVolume", 0), QStringLiteral("Area Volume Calculator"), box);
-  grid->addWidget(c.areaVolume[0], 8, 0, 1, 3, Qt::AlignLeft);
+  // The calculator's button stands in the row of the floor caption, so the frame stays short
+  // enough for the floor inputs.
+  grid->addWidget(c.areaVolume[0], 5, 1, 1, 2, Qt::AlignRight);
   column->addWidget(box);
 }
 
@@ -249,7 +251,9 @@ void buildRoomList(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
   c.roomList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   c.roomList->header()->setStretchLastSection(false);
   c.roomList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  c.roomList->setFixedHeight(80);
+  // Room for exactly the three rooms a building can hold, in whatever font the list has.
+  c.roomList->setFixedHeight(3 * (QFontMetrics(c.roomList->font()).height() + 3) +
+                             2 * c.roomList->frameWidth() + 2);
   layout->addWidget(c.roomList);
   auto* buttons = new QHBoxLayout;
   c.addRoom = button(QStringLiteral("ADDROOM"), QStringLiteral("Add Room"), box);
@@ -304,9 +308,6 @@ RoomLoadControls buildRoomLoadControls(QWidget* area) {
   auto* results = new QVBoxLayout;
   results->setSpacing(Gap);
   buildAirLeakage(c, area, results);
-  c.listRValues =
-      button(QStringLiteral("ListRvalues"), QStringLiteral("Show Material R-Values"), area);
-  results->addWidget(c.listRValues, 0, Qt::AlignLeft);
   buildResults(c, area, results);
   results->addStretch(1);
   columns->addLayout(results, 0, 1);
@@ -315,6 +316,9 @@ RoomLoadControls buildRoomLoadControls(QWidget* area) {
   building->setSpacing(Gap);
   buildRoomList(c, area, building);
   buildBarGraph(c, area, building);
+  c.listRValues =
+      button(QStringLiteral("ListRvalues"), QStringLiteral("Show Material R-Values"), area);
+  building->addWidget(c.listRValues, 0, Qt::AlignLeft);
   building->addStretch(1);
   columns->addLayout(building, 0, 2);
 

@@ -19,7 +19,7 @@ namespace vireloft::shell {
 
 Launcher::Launcher(Shell& shell) : shell_(shell) {
   setObjectName(QStringLiteral("CircalcInitialFORM"));
-  setWindowTitle(QStringLiteral("Vireloft    Lernova  V. 1.02 "));
+  setWindowTitle(qs(launcherTitle()));
   setAttribute(Qt::WA_DeleteOnClose, false);
   setFixedSize(pixelsFromTwips(LauncherWidth), pixelsFromTwips(LauncherHeight));
 

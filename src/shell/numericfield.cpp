@@ -67,6 +67,13 @@ NumericField::NumericField(const QString& objectName, const QString& text,
   maxChars_ = maxChars;
 }
 
+NumericField::NumericField(const fields::FieldProfile& profile, QWidget* parent)
+    : NumericField(profile.index < 0 ? qs(profile.name) : arrayName(profile.name, profile.index),
+                   qs(profile.text), profile.charClass, profile.maxChars, parent) {
+  focusSelectLength_ = profile.focusSelect;
+  setRule(profile.rule);
+}
+
 void NumericField::setMaxChars(int maxChars) { maxChars_ = maxChars; }
 
 void NumericField::setRule(fields::FieldRule rule) {

@@ -28,6 +28,9 @@ class NumericField : public QLineEdit {
   explicit NumericField(QWidget* parent = nullptr);
   NumericField(const QString& objectName, const QString& text, fields::CharClass charClass,
                int maxChars, QWidget* parent = nullptr);
+  // A field as a tool's fields file describes it: name, design text, class, limit, focus
+  // selection and rule.
+  NumericField(const fields::FieldProfile& profile, QWidget* parent = nullptr);
 
   void setCharClass(fields::CharClass charClass) { charClass_ = charClass; }
 

@@ -36,7 +36,7 @@ constexpr int HelpWindowWidth = 9000;       // a help window's first size
 constexpr int HelpWindowHeight = 7200;      //
 constexpr int InfoWindowWidth = 9000;       // the information windows
 constexpr int InfoWindowHeight = 6000;      //
-constexpr int FrameButtonIconSize = 32;     // px, module buttons of a window's frame
+constexpr int FrameButtonIconSize = 28;     // px, module buttons of a window's frame
 constexpr int LauncherButtonIconSize = 64;  // px, module buttons of the launcher
 constexpr int HelpButtonWidth = 36;         // px, the "?" buttons
 

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"RoomAirAcceptBelow",   Field::RoomAirAccept, "30",    "70",     false},
         FieldCase{"RoomAirAcceptAbove",   Field::RoomAirAccept, "101",   "70",     false},
         FieldCase{"RoomAirAcceptWide",    Field::RoomAirAccept, "95",    "95",     false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
 TEST(BaseboardFieldTest, TheDisplayedZoneLimitIsReadWhenTheTestRuns) {

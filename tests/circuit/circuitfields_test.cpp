@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"PercentAbove",          Field::PercentInFloor,  "150",    "100",    1},
         FieldCase{"PercentEmpty",          Field::PercentInFloor,  "",       "30",     1},
         FieldCase{"PercentAsTyped",        Field::PercentInFloor,  "50.0",   "50.0",   0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
 struct ProfileCase {

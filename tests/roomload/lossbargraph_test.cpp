@@ -34,6 +34,19 @@ class LossBarGraphTest : public QObject {
     }
   }
 
+  // The rows make room for the font's line height, so no loss text is cut at its foot.
+  void rowsFollowTheHeightOfTheText() {
+    for (int textHeight : {12, 16, 17, 24}) {
+      for (int row = 0; row < 6; ++row) {
+        const BarGraphRow r = barGraphRow(row, 2655.0, textHeight);
+        QCOMPARE(r.heatout.height(), textHeight);
+        QCOMPARE(r.bar.top(), r.heatout.bottom() + 1);
+        QVERIFY(QRect(QPoint(0, 0), barGraphSize(textHeight)).contains(r.bar));
+        if (row < 5) QVERIFY(barGraphRow(row + 1, 15, textHeight).heatout.top() > r.bar.bottom());
+      }
+    }
+  }
+
   void aPathSetsItsTextAndItsBarLength() {
     LossBarGraph graph;
     graph.setPath(3, QStringLiteral("219 Btu/hr"), 140.5);

@@ -248,7 +248,9 @@ void buildRoomList(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
   c.roomList->setRootIsDecorated(false);
   c.roomList->setSelectionMode(QAbstractItemView::SingleSelection);
   c.roomList->setFont(fixed);
-  c.roomList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The window sets the column's width from its entries (measuring every entry on every change
+  // of one would cost more than the whole calculation).
+  c.roomList->header()->setSectionResizeMode(QHeaderView::Fixed);
   c.roomList->header()->setStretchLastSection(false);
   c.roomList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   // Room for exactly the three rooms a building can hold, in whatever font the list has.

@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "roomload/areavolumecalc.h"
 #include "roomload/lossbargraph.h"
@@ -186,12 +188,17 @@ void RoomLoadWindow::showRoomList() {
   const QSignalBlocker blocker(list);
   while (list->topLevelItemCount() > state_.RoomCount)
     delete list->takeTopLevelItem(list->topLevelItemCount() - 1);
+  int widest = 0;
   for (int r = 1; r <= state_.RoomCount; ++r) {
     const QString entry = qs(RoomAt(state_, r)->ListEntry);
     QTreeWidgetItem* item = list->topLevelItem(r - 1);
     if (!item) list->addTopLevelItem(item = new QTreeWidgetItem(QStringList{entry}));
     if (item->text(0) != entry) item->setText(0, entry);
+    widest = std::max(widest, list->fontMetrics().horizontalAdvance(entry));
   }
+  constexpr int ItemPadding = 12;  // px beside an entry's text inside the column
+  if (list->header()->sectionSize(0) != widest + ItemPadding)
+    list->header()->resizeSection(0, widest + ItemPadding);
   if (QTreeWidgetItem* current = list->topLevelItem(state_.CurrentRoom - 1);
       current && list->currentItem() != current)
     list->setCurrentItem(current);

@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace vireloft::shell {
 namespace {
@@ -95,6 +96,9 @@ void drawDroplet(QPainter& p) {
 }  // namespace
 
 QPixmap modulePicture(ModuleId id, int size) {
+  const QString key = QStringLiteral("vireloft/module/%1/%2").arg(static_cast<int>(id)).arg(size);
+  QPixmap cached;
+  if (QPixmapCache::find(key, &cached)) return cached;
   QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
@@ -107,6 +111,8 @@ QPixmap modulePicture(ModuleId id, int size) {
     case ModuleId::Expansion: drawTank(p); break;
     case ModuleId::Fluids: drawDroplet(p); break;
   }
+  p.end();
+  QPixmapCache::insert(key, pixmap);
   return pixmap;
 }
 
@@ -118,6 +124,10 @@ QIcon moduleIcon(ModuleId id) {
 }
 
 QPixmap launcherPicture(QSize size) {
+  const QString key =
+      QStringLiteral("vireloft/launcher/%1x%2").arg(size.width()).arg(size.height());
+  QPixmap cached;
+  if (QPixmapCache::find(key, &cached)) return cached;
   QPixmap pixmap(size);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
@@ -158,6 +168,8 @@ QPixmap launcherPicture(QSize size) {
   p.setFont(sub);
   p.drawText(QRectF(0, h * 0.20, w, h * 0.06), Qt::AlignCenter,
              QStringLiteral("Hydronic heating design tools  -  Lernova teaching edition"));
+  p.end();
+  QPixmapCache::insert(key, pixmap);
   return pixmap;
 }
 

@@ -9,6 +9,7 @@
 namespace vireloft::shell {
 
 QIcon moduleIcon(ModuleId id);
+// Pictures are drawn once per size and kept in the application's pixmap cache.
 QPixmap modulePicture(ModuleId id, int size);
 
 // Background of the launcher and of the information windows.

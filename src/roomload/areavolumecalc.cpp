@@ -44,6 +44,7 @@ shell::kit::ResultBox* readOnlyBox(const QString& name, const QString& text, int
 }  // namespace
 
 AreaVolumeCalc::AreaVolumeCalc(QWidget* roomWindow) : QWidget(roomWindow, Qt::Window) {
+  shell::kit::closeOnEscape(this);  // as its close box: Cancel
   setObjectName(QStringLiteral("AreaVolumeCalc"));
   setWindowTitle(QStringLiteral("Area Volume Calculator "));
   auto* columns = new QHBoxLayout(this);

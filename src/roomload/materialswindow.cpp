@@ -18,6 +18,7 @@ constexpr double OpeningPosition = 2000;  // twips from the screen's left and to
 }
 
 MaterialsWindow::MaterialsWindow(QWidget* roomWindow) : QWidget(roomWindow, Qt::Window) {
+  shell::kit::closeOnEscape(this);
   setObjectName(QStringLiteral("MaterialsRValueFRM"));
   setWindowTitle(QStringLiteral("Materials R-Value List"));
   const QFont fixed = shell::fixedPitchFont();

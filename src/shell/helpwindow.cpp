@@ -30,6 +30,7 @@ HelpWindow::HelpWindow(HelpId id, Shell& shell) : shell_(shell) {
   setObjectName(qs(info.windowName));
   setWindowTitle(qs(info.title));
   setWindowFlag(Qt::Window);
+  kit::closeOnEscape(this);
 
   auto* layout = new QVBoxLayout(this);
   auto* heading = new QLabel(qs(info.heading), this);

@@ -116,6 +116,48 @@ QPixmap modulePicture(ModuleId id, int size) {
   return pixmap;
 }
 
+void drawProgramIcon(QPainter& p, double size) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / 64.0, size / 64.0);
+  // A deep blue tile with a hot-water loop: supply in red over a baseboard, return in blue.
+  QLinearGradient tile(0, 0, 0, 64);
+  tile.setColorAt(0, QColor(30, 70, 120));
+  tile.setColorAt(1, QColor(16, 40, 76));
+  p.setPen(Qt::NoPen);
+  p.setBrush(tile);
+  p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(Hot, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolyline(QPolygonF({{14, 44}, {14, 16}, {50, 16}, {50, 26}}));
+  p.setPen(QPen(QColor(90, 150, 235), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolyline(QPolygonF({{50, 42}, {50, 50}, {14, 50}, {14, 46}}));
+  p.setPen(QPen(QColor(235, 238, 242), 2));
+  p.setBrush(QColor(200, 206, 214));
+  p.drawRoundedRect(QRectF(30, 26, 28, 16), 3, 3);
+  p.setPen(QPen(QColor(90, 100, 115), 1.5));
+  for (double x = 34; x < 56; x += 4) p.drawLine(QPointF(x, 29), QPointF(x, 39));
+  p.restore();
+}
+
+QIcon programIcon() {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    const QString key = QStringLiteral("vireloft/program/%1").arg(size);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+      pixmap = QPixmap(size, size);
+      pixmap.fill(Qt::transparent);
+      QPainter p(&pixmap);
+      drawProgramIcon(p, size);
+      p.end();
+      QPixmapCache::insert(key, pixmap);
+    }
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
 QIcon moduleIcon(ModuleId id) {
   QIcon icon;
   icon.addPixmap(modulePicture(id, 32));

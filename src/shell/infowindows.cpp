@@ -42,6 +42,7 @@ InfoWindow::InfoWindow(InfoId id, Shell& shell) : id_(id), shell_(shell) {
   const InfoText& t = Texts[static_cast<int>(id)];
   setObjectName(qs(t.name));
   setWindowTitle(qs(t.title));
+  kit::closeOnEscape(this);
   setFixedSize(pixelsFromTwips(InfoWindowWidth), pixelsFromTwips(InfoWindowHeight));
 
   auto* column = new QVBoxLayout(this);

@@ -2,12 +2,16 @@
 // The frame every module window carries: five module buttons, "Print Screen", "?", the "EXIT"
 // menu item and the "WEBSITE" menu. A module builds its own controls inside moduleArea().
 // Closing a module window by its close box ends the program.
+//
+// Beside the frame: a "HELP" menu (this tool's help, F1; "About Vireloft"), Ctrl+1 .. Ctrl+5 for
+// the five tools, Ctrl+Q as EXIT, and a content that scrolls when the screen is too small.
 
 #include <QMainWindow>
 
 #include "shell/modules.h"
 #include "shell/windowkit.h"
 
+class QMenu;
 class QPushButton;
 
 namespace vireloft::shell {
@@ -26,6 +30,9 @@ class ModuleWindow : public QMainWindow {
   // The area below the frame row; the module lays out its controls in it.
   QWidget* moduleArea() const { return area_; }
 
+  // A menu of the module's own, placed before the HELP menu.
+  QMenu* addMenu(const QString& title);
+
   // The high-flow note of a simulator window (kit::highFlowNote); null on the other windows.
   // The shell shows and hides it (Shell::UpdateHighFlowWarning).
   QWidget* highFlowNote() const { return highFlowNote_; }
@@ -41,6 +48,7 @@ class ModuleWindow : public QMainWindow {
   Shell& shell_;
   QWidget* area_ = nullptr;
   QWidget* highFlowNote_ = nullptr;
+  QAction* helpMenu_ = nullptr;
 };
 
 }  // namespace vireloft::shell

@@ -4,14 +4,19 @@
 #include <QCoreApplication>
 
 #include "shell/helpwindow.h"
+#include "shell/icons.h"
 #include "shell/infowindows.h"
 #include "shell/launcher.h"
 #include "shell/modulewindow.h"
+#include "shell/windowkit.h"
 
 namespace vireloft::shell {
 
 Shell::Shell(ModuleFactory factory, QObject* parent)
-    : QObject(parent), quit_([] { QCoreApplication::quit(); }), factory_(std::move(factory)) {}
+    : QObject(parent), quit_([] { QCoreApplication::quit(); }), factory_(std::move(factory)) {
+  kit::installKeyboardConventions();
+  QApplication::setWindowIcon(programIcon());
+}
 
 Shell::~Shell() {
   for (auto& m : modules_) delete m.data();
@@ -50,6 +55,9 @@ void Shell::showModule(ModuleId id) {
 
 void Shell::switchModule(ModuleWindow& from, ModuleId to) {
   if (from.moduleId() == to) return;
+  // The next tool takes the place and size of the one it replaces.
+  ModuleWindow* next = loadModule(to);
+  next->setGeometry(from.geometry());
   showModule(to);
   from.hide();
 }

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -14,6 +16,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <vector>
+
+#include "shell/icons.h"
 
 namespace vireloft::shell {
 
@@ -240,6 +244,71 @@ QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& 
   auto* option = new QRadioButton(text, parent);
   if (!name.isEmpty()) option->setObjectName(name);
   return option;
+}
+
+namespace {
+
+const char* const EscapeClosesProperty = "vireloftEscapeCloses";
+
+class KeyboardConventions : public QObject {
+ public:
+  explicit KeyboardConventions(QObject* parent) : QObject(parent) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* widget = static_cast<QWidget*>(watched);
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      if (auto* button = qobject_cast<QPushButton*>(widget); button && button->isEnabled()) {
+        button->animateClick();
+        return true;
+      }
+    }
+    if (plain && key->key() == Qt::Key_Escape) {
+      QWidget* window = widget->window();
+      if (window->property(EscapeClosesProperty).toBool() && !QApplication::activePopupWidget()) {
+        window->close();
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void installKeyboardConventions() {
+  static QPointer<KeyboardConventions> installed;
+  if (installed) return;
+  installed = new KeyboardConventions(qApp);
+  qApp->installEventFilter(installed);
+}
+
+void closeOnEscape(QWidget* window) { window->setProperty(EscapeClosesProperty, true); }
+
+const char* const AboutTitle = "About Vireloft";
+
+QString aboutText() {
+  return QStringLiteral(
+             "<p><b>Vireloft 1.02</b><br>Lernova teaching edition</p>"
+             "<p>Design of hot-water heating systems: room heat loss, series baseboard zones, "
+             "parallel branch circuits, expansion tanks and fluid properties.</p>"
+             "<p>Built with Qt %1; running on Qt %2.<br>"
+             "Licence: free to use and to copy for teaching, learning and design work, "
+             "without warranty. Qt is used under the GNU LGPL version 3.</p>")
+      .arg(QString::fromLatin1(QT_VERSION_STR), QString::fromLatin1(qVersion()));
+}
+
+void showAbout(QWidget* parent) {
+  QMessageBox box(parent);
+  box.setWindowTitle(QString::fromLatin1(AboutTitle));
+  box.setObjectName(QStringLiteral("AboutVireloft"));
+  box.setTextFormat(Qt::RichText);
+  box.setText(aboutText());
+  box.setIconPixmap(programIcon().pixmap(64, 64));
+  box.exec();
 }
 
 const char* const HighFlowNoteText =

@@ -128,6 +128,17 @@ QGroupBox* warningFrame(QWidget* parent, const QString& name, const QString& tit
 QPushButton* commandButton(QWidget* parent, const QString& name, const QString& text);
 QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& text);
 
+// Keyboard conventions of every window, installed once on the application by the shell:
+// Enter (or Return) presses the focused push button (fields keep their own Enter), and Escape
+// closes a window marked with closeOnEscape (for a dialog the same as its close box: Cancel).
+void installKeyboardConventions();
+void closeOnEscape(QWidget* window);
+
+// The "About Vireloft" box: version, Qt version and licence.
+extern const char* const AboutTitle;
+QString aboutText();
+void showAbout(QWidget* parent);
+
 // The note both simulator windows show while their circulator runs at low head and high flow.
 extern const char* const HighFlowNoteText;
 // The "Warning" frame named `NoteHignFlow` holding that note, hidden.

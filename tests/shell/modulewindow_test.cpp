@@ -1,0 +1,149 @@
+#include "shell/modulewindow.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "shell/helpwindow.h"
+#include "shell/numericfield.h"
+#include "support/shellfixture.h"
+#include "support/uitest.h"
+
+using namespace vireloft::testing;
+using vireloft::shell::HelpId;
+using vireloft::shell::ModuleId;
+using vireloft::shell::ModuleWindow;
+
+// What every module window carries beside the frame: the HELP menu, the keyboard, the scrolling.
+class ModuleWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  ShellFixture fixture_;
+
+  ModuleWindow* show(ModuleId id) {
+    fixture_.shell()->showModule(id);
+    ModuleWindow* window = fixture_.shell()->module(id);
+    activate(window);
+    return window;
+  }
+
+ private slots:
+  void init() { fixture_.makeShell(); }
+  void cleanup() { fixture_.tearDown(); }
+
+  void theHelpMenuComesLastAndLeavesTheSpecifiedMenusAlone() {
+    ModuleWindow* window = show(ModuleId::Fluids);
+    const QList<QAction*> items = window->menuBar()->actions();
+    QCOMPARE(items.first()->text(), QStringLiteral("EXIT"));
+    QCOMPARE(items.last()->menu()->objectName(), QStringLiteral("HelpMenu"));
+    QCOMPARE(find<QMenu>(window, "WEBSITE")->actions().size(), 1);
+    QCOMPARE(find<QAction>(window, "AboutAction")->text(), QStringLiteral("About Vireloft"));
+    // A module's own menu goes before HELP.
+    QMenu* own = window->addMenu(QStringLiteral("SETTINGS"));
+    QCOMPARE(window->menuBar()->actions().at(window->menuBar()->actions().size() - 2),
+             own->menuAction());
+  }
+
+  void aboutShowsTheVersionTheQtVersionAndTheLicence() {
+    ModuleWindow* window = show(ModuleId::Expansion);
+    MessageWatcher messages;
+    find<QAction>(window, "AboutAction")->trigger();
+    const auto seen = messages.take();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].title, QStringLiteral("About Vireloft"));
+    QVERIFY(seen[0].text.contains(QStringLiteral("Vireloft 1.02")));
+    QVERIFY(seen[0].text.contains(QString::fromLatin1(qVersion())));
+    QVERIFY(seen[0].text.contains(QStringLiteral("Licence")));
+  }
+
+  void f1OpensTheHelpOfTheToolOnScreen_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<QString>("help");
+    QTest::newRow("room") << int(ModuleId::RoomLoad) << "HelpFormRL";
+    QTest::newRow("baseboard") << int(ModuleId::Baseboard) << "HelpFormbb";
+    QTest::newRow("circuit") << int(ModuleId::Circuit) << "HelpForm";
+    QTest::newRow("tank") << int(ModuleId::Expansion) << "HelpFormExp";
+    QTest::newRow("fluids") << int(ModuleId::Fluids) << "HelpFormFluids";
+  }
+  void f1OpensTheHelpOfTheToolOnScreen() {
+    QFETCH(int, module);
+    QFETCH(QString, help);
+    ModuleWindow* window = show(static_cast<ModuleId>(module));
+    QTest::keyClick(window, Qt::Key_F1);
+    QTRY_VERIFY_WITH_TIMEOUT(topLevel(help) != nullptr, 2000);
+  }
+
+  void escapeClosesHelpListAndCalculatorWindows() {
+    ModuleWindow* room = show(ModuleId::RoomLoad);
+    fixture_.shell()->showHelp(HelpId::RoomLoad);
+    QWidget* help = fixture_.shell()->help(HelpId::RoomLoad);
+    activate(help);
+    QTest::keyClick(help, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!help->isVisible() || !fixture_.shell()->help(HelpId::RoomLoad), 2000);
+
+    activate(room);
+    find<QPushButton>(room, "ListRvalues")->click();
+    QWidget* list = topLevel(QStringLiteral("MaterialsRValueFRM"));
+    QVERIFY(list);
+    activate(list);
+    QTest::keyClick(list, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), 2000);
+
+    activate(room);
+    find<QPushButton>(room, "AreaVolume(0)")->click();
+    QWidget* calculator = topLevel(QStringLiteral("AreaVolumeCalc"));
+    QVERIFY(calculator);
+    QVERIFY(!room->isEnabled());
+    activate(calculator);
+    QTest::keyClick(calculator, Qt::Key_Escape);  // as its close box: Cancel
+    QTRY_VERIFY_WITH_TIMEOUT(!calculator->isVisible(), 2000);
+    QVERIFY(room->isEnabled());
+  }
+
+  void enterPressesTheFocusedButtonAndFieldsKeepTheirEnter() {
+    ModuleWindow* tank = show(ModuleId::Expansion);
+    auto* length = find<vireloft::shell::NumericField>(tank, "PipeLengthExp(0)");
+    typeInto(length, QStringLiteral("100"));
+    pressEnter(length);
+    QCOMPARE(length->text(), QStringLiteral("100"));
+    auto* zero = find<QPushButton>(tank, "ZeroTubelength");
+    zero->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(zero, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(length->text(), QStringLiteral("0"), 2000);
+  }
+
+  void ctrlDigitsSwitchToolsInPlaceAndCtrlQEnds() {
+    ModuleWindow* room = show(ModuleId::RoomLoad);
+    fixture_.shell()->LoadAllModules();
+    room->setGeometry(QRect(120, 90, 800, 580));
+    QTest::keyClick(room, Qt::Key_4, Qt::ControlModifier);
+    ModuleWindow* tank = fixture_.shell()->module(ModuleId::Expansion);
+    QTRY_VERIFY_WITH_TIMEOUT(tank->isVisible(), 2000);
+    QVERIFY(!room->isVisible());
+    QCOMPARE(tank->geometry(), QRect(120, 90, 800, 580));
+    activate(tank);
+    QTest::keyClick(tank, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(fixture_.quits(), 1);
+  }
+
+  void aWindowSmallerThanItsContentScrolls() {
+    ModuleWindow* room = show(ModuleId::RoomLoad);
+    room->resize(500, 400);  // a small screen
+    QTRY_COMPARE_WITH_TIMEOUT(room->size(), QSize(500, 400), 2000);
+    auto* scroller = find<QScrollArea>(room, "moduleScroller");
+    QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
+    QVERIFY(scroller->horizontalScrollBar()->maximum() > 0);
+    // The bottom-most control can be brought into view.
+    QWidget* bottom = find<QWidget>(room, "AddBasementload");
+    scroller->ensureWidgetVisible(bottom);
+    const QPoint at = bottom->mapTo(scroller->viewport(), QPoint(0, bottom->height()));
+    QVERIFY(scroller->viewport()->rect().contains(at - QPoint(0, 1)));
+  }
+};
+
+VIRELOFT_UI_TEST_MAIN(ModuleWindowTest)
+#include "modulewindow_test.moc"

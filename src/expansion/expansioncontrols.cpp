@@ -118,6 +118,7 @@ QGroupBox* buildVolumeFrame(ExpansionControls& c, QWidget* area) {
     grid->addWidget(c.lengths[i], i + 2, 0);
     c.tubes[i] = new shell::SelectionList(arrayName("pipingsizeExpansion", i), tubes,
                                           models::OneInchMCopper, frame);
+    c.tubes[i]->setAccessibleDescription(QStringLiteral("Tube, line %1").arg(i + 1));
     c.tubes[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c.tubes[i]->setMinimumContentsLength(14);
     grid->addWidget(c.tubes[i], i + 2, 1);

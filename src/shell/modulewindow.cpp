@@ -70,6 +70,7 @@ void ModuleWindow::buildFrame() {
   scroller->setObjectName(QStringLiteral("moduleScroller"));
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setWidgetResizable(true);
+  scroller->setFocusPolicy(Qt::NoFocus);  // its controls take the focus, and it follows them
   auto* central = new QWidget(scroller);
   central->setObjectName(QStringLiteral("moduleContent"));
   auto* column = new QVBoxLayout(central);

@@ -4,6 +4,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QValidator>
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "shell/feedback.h"
@@ -72,6 +74,42 @@ NumericField::NumericField(const fields::FieldProfile& profile, QWidget* parent)
                    qs(profile.text), profile.charClass, profile.maxChars, parent) {
   focusSelectLength_ = profile.focusSelect;
   setRule(profile.rule);
+}
+
+void NumericField::setUnit(const QString& unit) {
+  unit_ = unit;
+  setToolTip(acceptedText());
+}
+
+QString NumericField::acceptedText() const {
+  if (validation_ || rule_.checks.empty()) {
+    return maxChars_ > 0 ? QStringLiteral("Any text up to %1 characters").arg(maxChars_)
+                         : QStringLiteral("Any text");
+  }
+  std::optional<double> lower;
+  std::optional<double> upper;
+  for (const fields::Check& check : rule_.checks) {
+    if (!check.limit) continue;
+    const double limit = check.limit();
+    if (check.test == fields::Check::Test::Below) {
+      lower = lower ? std::max(*lower, limit) : limit;
+    } else {
+      upper = upper ? std::min(*upper, limit) : limit;
+    }
+  }
+  const QString unit = unit_.isEmpty() ? QString() : QLatin1Char(' ') + unit_;
+  auto number = [](double v) { return qs(text::canonicalText(v)); };
+  if (lower && upper)
+    return QStringLiteral("Accepted: %1 to %2%3").arg(number(*lower), number(*upper), unit);
+  if (lower) return QStringLiteral("Accepted: %1 or more%2").arg(number(*lower), unit);
+  if (upper) return QStringLiteral("Accepted: up to %1%2").arg(number(*upper), unit);
+  return QStringLiteral("Any number%1").arg(unit);
+}
+
+bool NumericField::event(QEvent* event) {
+  // The limits may depend on other fields: the tip is written afresh whenever it is shown.
+  if (event->type() == QEvent::ToolTip) setToolTip(acceptedText());
+  return QLineEdit::event(event);
 }
 
 void NumericField::setMaxChars(int maxChars) { maxChars_ = maxChars; }

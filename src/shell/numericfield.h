@@ -57,6 +57,12 @@ class NumericField : public QLineEdit {
   // Selects the first characters, as the focus does.
   void selectStart();
 
+  // The unit shown beside the field ("° F"), for its tool tip.
+  void setUnit(const QString& unit);
+  // What the field accepts, from the rule that enforces it: "Accepted: 32 to 250 ° F". Limits that
+  // depend on other fields are read as they stand now.
+  QString acceptedText() const;
+
  signals:
   void focusGained();
   void committed();
@@ -67,6 +73,7 @@ class NumericField : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void runRule();
@@ -77,6 +84,7 @@ class NumericField : public QLineEdit {
   fields::FieldRule rule_;
   std::function<void()> validation_;
   QString written_;  // the last text the program wrote
+  QString unit_;
   bool validating_ = false;
   bool edited_ = false;  // the user changed the text since the last validation
   bool selectAfterClick_ = false;

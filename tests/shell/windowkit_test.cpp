@@ -1,17 +1,37 @@
 #include "shell/windowkit.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPalette>
 
+#include "shell/modulewindow.h"
+#include "shell/numericfield.h"
+#include "support/shellfixture.h"
 #include "support/uitest.h"
 
 using namespace vireloft::shell;
+using vireloft::shell::ModuleId;
 
 class WindowKitTest : public QObject {
   Q_OBJECT
 
  private:
+  // What a screen reader says a control is: its name, or for a list box (whose name on Linux is
+  // its current entry) the caption tied to it, else its description (the frame around it, which
+  // Qt also offers as a label, names no single control).
+  static QString spokenName(QWidget* w) {
+    QAccessibleInterface* ax = QAccessible::queryAccessibleInterface(w);
+    if (!ax) return {};
+    if (!qobject_cast<QComboBox*>(w)) return ax->text(QAccessible::Name);
+    for (const auto& [label, relation] : ax->relations(QAccessible::Label))
+      if (label && qobject_cast<QLabel*>(label->object())) return label->text(QAccessible::Name);
+    return ax->text(QAccessible::Description);
+  }
+
   static QPalette darkPalette() {
     QPalette dark;
     dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
@@ -116,6 +136,62 @@ class WindowKitTest : public QObject {
                             "rate. It suggests checking validity of the current head and flow "
                             "rate with circulator manufacturer before basing design on this "
                             "operating condition."));
+  }
+
+  // A screen reader's view of every window of the program.
+  void everyControlHasANameAndEveryFieldItsRange_data() {
+    QTest::addColumn<int>("module");
+    QTest::newRow("room") << int(ModuleId::RoomLoad);
+    QTest::newRow("baseboard") << int(ModuleId::Baseboard);
+    QTest::newRow("circuit") << int(ModuleId::Circuit);
+    QTest::newRow("tank") << int(ModuleId::Expansion);
+    QTest::newRow("fluids") << int(ModuleId::Fluids);
+  }
+  void everyControlHasANameAndEveryFieldItsRange() {
+    QFETCH(int, module);
+    vireloft::testing::ShellFixture fixture;
+    fixture.makeShell().showModule(static_cast<ModuleId>(module));
+    QWidget* window = fixture.shell()->module(static_cast<ModuleId>(module));
+    vireloft::testing::activate(window);
+    QHash<QString, QWidget*> named;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      if (w->window() != window || !(w->focusPolicy() & Qt::TabFocus) ||
+          w->metaObject() == &QWidget::staticMetaObject)
+        continue;
+      const QString name = spokenName(w);
+      QVERIFY2(!name.trimmed().isEmpty(), qPrintable(w->objectName() + " has no name"));
+      // Two controls share a name only when they carry the same caption (two buttons
+      // "Area Volume Calculator").
+      if (QWidget* other = named.value(name)) {
+        auto* a = qobject_cast<QAbstractButton*>(w);
+        auto* b = qobject_cast<QAbstractButton*>(other);
+        QVERIFY2(a && b && a->text() == b->text(),
+                 qPrintable(w->objectName() + " and " + other->objectName() + ": " + name));
+      }
+      named.insert(name, w);
+      if (auto* field = qobject_cast<NumericField*>(w))
+        QVERIFY2(!field->toolTip().isEmpty(), qPrintable(field->objectName()));
+    }
+  }
+
+  void aFieldsTipGivesTheRangeItsRuleEnforcesWithItsUnit() {
+    vireloft::testing::ShellFixture fixture;
+    fixture.makeShell().showModule(ModuleId::Fluids);
+    QWidget* fluids = fixture.shell()->module(ModuleId::Fluids);
+    vireloft::testing::activate(fluids);
+    auto* temperature = vireloft::testing::find<NumericField>(fluids, "SYSTEMP(1)");
+    QCOMPARE(temperature->toolTip(), QStringLiteral("Accepted: 32 to 250 ° F"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(temperature)->text(QAccessible::Name),
+             QStringLiteral("Fluid Temperature="));
+
+    fixture.shell()->showModule(ModuleId::RoomLoad);
+    QWidget* room = fixture.shell()->module(ModuleId::RoomLoad);
+    vireloft::testing::activate(room);
+    // The windows' limit follows the wall and door areas as they stand.
+    auto* windows = vireloft::testing::find<NumericField>(room, "Area(1)");
+    QCOMPARE(windows->acceptedText(), QStringLiteral("Accepted: 0 to 490"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(windows)->text(QAccessible::Name),
+             QStringLiteral("Windows, Gross Area (Sq. ft)"));
   }
 
   void twipsConvertAtFifteenToAPixel() {

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "shell/windowkit.h"
+
 namespace vireloft::expansion {
 
 namespace {
@@ -13,7 +15,7 @@ namespace {
 constexpr double BoardWidth = 230.0;
 constexpr double BoardHeight = 290.0;
 
-const QColor Outline(60, 70, 80);
+const QColor Outline = vireloft::shell::kit::pictureColours().ink;
 const QColor Water(70, 140, 200);
 const QColor Air(225, 235, 245);
 
@@ -55,6 +57,7 @@ void TankIllustration::paintEvent(QPaintEvent*) {
   const double s = l.scale;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(rect(), shell::kit::pictureColours().paper);
 
   // Top of the system.
   p.setPen(QPen(Outline, 1, Qt::DashLine));

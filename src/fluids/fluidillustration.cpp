@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "shell/windowkit.h"
+
 namespace vireloft::fluids {
 
 FluidIllustration::FluidIllustration(QWidget* parent) : QWidget(parent) {
@@ -13,6 +15,7 @@ FluidIllustration::FluidIllustration(QWidget* parent) : QWidget(parent) {
 void FluidIllustration::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(rect(), shell::kit::pictureColours().paper);
   const double s = qMin(width() / 200.0, height() / 260.0);
   p.translate((width() - 200 * s) / 2, (height() - 260 * s) / 2);
   p.scale(s, s);

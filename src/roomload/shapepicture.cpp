@@ -6,6 +6,7 @@
 
 #include "roomload/areavolume.h"
 #include "shell/qtext.h"
+#include "shell/windowkit.h"
 
 namespace vireloft::roomload {
 namespace {
@@ -152,7 +153,7 @@ ShapePicture::ShapePicture(int shape, QWidget* parent) : QWidget(parent), shape_
 void ShapePicture::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.fillRect(rect(), Qt::white);
+  p.fillRect(rect(), shell::kit::pictureColours().paper);
   const ShapeDrawing d = shapeDrawing(shape_, QRectF(rect()).adjusted(2, 2, -2, -2));
   p.setPen(QPen(QColor(40, 60, 90), 2));
   p.setBrush(QColor(200, 222, 240));

@@ -116,6 +116,8 @@ ColourPair colours(Tone tone, const QPalette& palette) {
   return {back, contrastRatio(back, black) >= contrastRatio(back, white) ? black : white};
 }
 
+PictureColours pictureColours() { return {QColor(0xf7, 0xf9, 0xfb), QColor(0x3c, 0x46, 0x50)}; }
+
 ColourPair barColours() { return {QColor(220, 0, 0), QColor(120, 0, 0)}; }
 
 void paint(QWidget* widget, Tone tone) { PaletteWatcher::instance().add(widget, tone); }

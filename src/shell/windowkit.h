@@ -64,6 +64,15 @@ bool isDark(const QPalette& palette);
 double contrastRatio(const QColor& a, const QColor& b);
 // The background of `tone` for `palette`, with black or white text, whichever contrasts more.
 ColourPair colours(Tone tone, const QPalette& palette);
+// The program's pictures are drawings on paper: each picture first fills its whole area with
+// the paper colour and draws its lines and marks in ink, so they read the same in a light and in
+// a dark theme.
+struct PictureColours {
+  QColor paper;
+  QColor ink;
+};
+PictureColours pictureColours();
+
 // The bars of a bar graph: a red fill (background) with a dark red outline (text), readable on
 // light and dark windows alike.
 ColourPair barColours();

@@ -24,21 +24,20 @@ QPoint centredOn(const QRect& screen, const QSize& size) {
 
 QPoint besideAnchor(const QRect& anchor, const QSize& size, const QRect& screen) {
   const int screenRight = screen.left() + screen.width();
+  const int screenBottom = screen.top() + screen.height();
   const int right = anchor.left() + anchor.width() + Spacing;
   const int left = anchor.left() - Spacing - size.width();
-  int x = right;
-  if (right + size.width() > screenRight) {
-    if (left >= screen.left()) {
-      x = left;
-    } else {
-      // Neither side has room: against the edge of the side with more of it.
-      const int roomRight = screenRight - right;
-      const int roomLeft = anchor.left() - Spacing - screen.left();
-      x = roomRight >= roomLeft ? screenRight - size.width() : screen.left();
-    }
+  if (right + size.width() <= screenRight || left >= screen.left()) {
+    const int x = right + size.width() <= screenRight ? right : left;
+    return {x, keepInside(anchor.top(), size.height(), screen.top(), screenBottom)};
   }
-  return {keepInside(x, size.width(), screen.left(), screenRight),
-          keepInside(anchor.top(), size.height(), screen.top(), screen.top() + screen.height())};
+  // No room on either side: below the anchor, or above it when that has no room either.
+  const int centred = anchor.left() + (anchor.width() - size.width()) / 2;
+  const int below = anchor.top() + anchor.height() + Spacing;
+  const int above = anchor.top() - Spacing - size.height();
+  const int y = below + size.height() <= screenBottom || above < screen.top() ? below : above;
+  return {keepInside(centred, size.width(), screen.left(), screenRight),
+          keepInside(y, size.height(), screen.top(), screenBottom)};
 }
 
 }  // namespace vireloft::baseboard

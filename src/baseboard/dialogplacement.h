@@ -13,8 +13,9 @@ namespace vireloft::baseboard {
 QPoint centredOn(const QRect& screen, const QSize& size);
 
 // Top-left corner of a window of `size` beside `anchor` (global coordinates): to the right of it
-// when it fits on `screen`, else to the left of it when that fits, else against the screen's
-// nearer edge; top aligned with the anchor; always moved inside the screen as far as it can be.
+// when it fits on `screen`, else to the left of it, top aligned with the anchor; when neither side
+// has room, centred below it (above it when below has no room either). Always moved inside the
+// screen as far as it can be.
 QPoint besideAnchor(const QRect& anchor, const QSize& size, const QRect& screen);
 
 }  // namespace vireloft::baseboard

@@ -40,10 +40,12 @@ class DialogPlacementTest : public QObject {
         << QRect(640, 100, 90, 18) << QSize(350, 200) << screen << QPoint(282, 100);
     QTest::newRow("near the bottom: moved up onto the screen")
         << QRect(300, 550, 90, 18) << QSize(350, 200) << screen << QPoint(398, 400);
-    QTest::newRow("no room either side: against the roomier edge")
-        << QRect(310, 100, 200, 18) << QSize(400, 200) << screen << QPoint(0, 100);
-    QTest::newRow("no room either side, more on the right")
-        << QRect(290, 100, 200, 18) << QSize(400, 200) << screen << QPoint(400, 100);
+    QTest::newRow("no room either side: below")
+        << QRect(310, 100, 200, 18) << QSize(400, 200) << screen << QPoint(210, 126);
+    QTest::newRow("no room either side nor below: above")
+        << QRect(310, 500, 200, 18) << QSize(400, 200) << screen << QPoint(210, 292);
+    QTest::newRow("below, kept on the screen")
+        << QRect(20, 100, 200, 18) << QSize(700, 200) << screen << QPoint(0, 126);
     QTest::newRow("on a second screen") << QRect(2620, 50, 50, 18) << QSize(300, 200)
                                         << QRect(1920, 0, 1280, 1024) << QPoint(2678, 50);
   }

@@ -148,15 +148,21 @@ void BaseboardSchematic::paintEvent(QPaintEvent*) {
   p.setPen(QPen(QColor(150, 45, 35), 3));
   p.setBrush(palette().color(QPalette::Window));
   p.drawRoundedRect(l.boiler, 6, 6);
-  QPainterPath flame;
-  const QPointF base(l.boiler.center().x(), l.boiler.bottom() - 8);
-  flame.moveTo(base + QPointF(-14, 0));
-  flame.quadTo(base + QPointF(-14, -18), base + QPointF(0, -30));
-  flame.quadTo(base + QPointF(14, -18), base + QPointF(14, 0));
-  flame.closeSubpath();
+  // Its burner: a flame, orange outside and yellow at the heart.
+  const auto flame = [](QPointF base, double width, double height) {
+    QPainterPath path;
+    path.moveTo(base);
+    path.cubicTo(base + QPointF(-width, 0), base + QPointF(-width * 0.4, -height * 0.55),
+                 base + QPointF(0, -height));
+    path.cubicTo(base + QPointF(width * 0.4, -height * 0.55), base + QPointF(width, 0), base);
+    return path;
+  };
+  const QPointF burner(l.boiler.center().x(), l.boiler.bottom() - 8);
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(240, 150, 40));
-  p.drawPath(flame);
+  p.setBrush(QColor(235, 120, 30));
+  p.drawPath(flame(burner, 18, 34));
+  p.setBrush(QColor(255, 205, 60));
+  p.drawPath(flame(burner, 9, 18));
 
   // Circulator: a circle with the pumping direction inside.
   const double r = l.circulatorRadius;

@@ -81,25 +81,22 @@ PipingDataDialog::PipingDataDialog(QWidget* mainWindow) : QWidget(mainWindow, Qt
     fields_[static_cast<std::size_t>(i)] = f;
   }
 
-  auto* tubing = new QGridLayout;
-  tubing->addWidget(captions_[0], 0, 0);
-  tubing->addWidget(tube_, 0, 1);
-  tubing->addWidget(captions_[1], 1, 0);
-  tubing->addWidget(fields_[0], 1, 1, Qt::AlignLeft);
-  tubing->setColumnStretch(2, 1);
-  rows->addLayout(tubing);
-
-  auto* fittings = new QGridLayout;
-  fittings->setHorizontalSpacing(6);
+  // One grid, so that the length field and the fitting fields stand in one column.
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(6);
+  grid->addWidget(captions_[0], 0, 0);
+  grid->addWidget(tube_, 0, 1, 1, 4, Qt::AlignLeft);
+  grid->addWidget(captions_[1], 1, 0);
+  grid->addWidget(fields_[0], 1, 1);
   for (int i = 1; i < PipingFieldCount; ++i) {
-    const int row = (i - 1) % FittingRows;
+    const int row = 2 + (i - 1) % FittingRows;
     const int column = (i - 1) / FittingRows * 3;
-    fittings->addWidget(keepingPlace(captions_[static_cast<std::size_t>(i) + 1]), row, column);
-    fittings->addWidget(keepingPlace(fields_[static_cast<std::size_t>(i)]), row, column + 1);
+    grid->addWidget(keepingPlace(captions_[static_cast<std::size_t>(i) + 1]), row, column);
+    grid->addWidget(keepingPlace(fields_[static_cast<std::size_t>(i)]), row, column + 1);
   }
-  fittings->setColumnMinimumWidth(2, 18);
-  fittings->setColumnStretch(5, 1);
-  rows->addLayout(fittings);
+  grid->setColumnMinimumWidth(2, 18);
+  grid->setColumnStretch(5, 1);
+  rows->addLayout(grid);
 
   note_ = keepingPlace(
       kit::warningFrame(this, QStringLiteral("Pipesizechange"), QStringLiteral("Warning!")));
@@ -114,6 +111,7 @@ PipingDataDialog::PipingDataDialog(QWidget* mainWindow) : QWidget(mainWindow, Qt
   noteLine->addWidget(noteText, 1);
   QPushButton* closeNote =
       kit::commandButton(note_, QStringLiteral("Command1"), QStringLiteral("Close Warning"));
+  closeNote->setFont(plain);
   noteLine->addWidget(closeNote);
   note_->hide();
   rows->addWidget(note_);

@@ -1,5 +1,6 @@
 #include "app/moduleset.h"
 
+#include "baseboard/baseboardwindow.h"
 #include "expansion/expansionwindow.h"
 #include "fluids/fluidswindow.h"
 #include "roomload/roomloadwindow.h"
@@ -14,7 +15,7 @@ shell::ModuleWindow* createModuleWindow(ModuleId id, shell::Shell& shell) {
     case ModuleId::Fluids: return new fluids::FluidsWindow(shell);
     case ModuleId::Expansion: return new expansion::ExpansionTankWindow(shell);
     case ModuleId::RoomLoad: return new roomload::RoomLoadWindow(shell);
-    case ModuleId::Baseboard:
+    case ModuleId::Baseboard: return new baseboard::BaseboardWindow(shell);
     case ModuleId::Circuit: break;
   }
   return new shell::UnavailableModuleWindow(id, shell);

@@ -1,5 +1,6 @@
 #include "baseboard/baseboardfields.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -88,6 +89,15 @@ FieldProfile PipingField(int index) {
   return profile("Pipingtxt", index, length ? "100" : "0", CharClass::Decimal, 0,
                  checking({fields::above(upper), fields::below(lower)}));
 }
+
+std::int16_t StoredPipingCount(int index, double value) {
+  const bool length = index == 0;
+  const double lower = length ? MinimumTubeLength : MinimumFittings;
+  const double upper = length ? MaximumTubeLength : MaximumFittings;
+  return text::toInt16(std::clamp(text::roundHalfEven(value), lower, upper));
+}
+
+std::int16_t StoredRoomAirTemperature(double value) { return text::toInt16(value); }
 
 FieldProfile RoomNameField() {
   return profile("roomnametxt", -1, "Room 1", CharClass::FreeText, RoomNameChars, {});

@@ -9,6 +9,7 @@
 // baseboard data dialog runs two wider checks of its own (DesignLoadAcceptRule,
 // RoomAirAcceptRule), which matter only when a field's test has not run.
 
+#include <cstdint>
 #include <functional>
 
 #include "shell/fieldrule.h"
@@ -58,6 +59,15 @@ fields::FieldProfile RoomNameField();
 fields::FieldProfile DesignLoadField();
 // Roomairtemptxt (Roomairtest): 45..90 °F.
 fields::FieldProfile RoomAirField();
+
+// The whole number Pipingtxt(index) is stored as when its dialog is accepted: its value rounded
+// to the nearest integer, halves to the even neighbour ("2.5" -> 2, "3.5" -> 4), and kept within
+// the field's limits for a value its test has not seen.
+std::int16_t StoredPipingCount(int index, double value);
+
+// The room air temperature (°F) Roomairtemptxt is stored as: its value rounded to the nearest
+// integer, halves to the even neighbour (70.5 -> 70, 71.5 -> 72).
+std::int16_t StoredRoomAirTemperature(double value);
 
 // Accept's checks of loadtxt (0..200000, else "5000") and Roomairtemptxt (40..100, else "70"),
 // without a beep.

@@ -26,8 +26,8 @@ ZoneDisplayTexts MakeZoneDisplayTexts(const BaseboardSystem& system, const ZoneR
   texts.tube = models::TubeListText(zone.tubeIndex);
   float totalLength = 0.0f;
   for (int i = 0; i < n; ++i) {
-    texts.slots.push_back({zone.rooms[i].roomName, LengthText(zone.lengths[i]),
-                           OutletTemperatureText(zone.nodeTemperatures[i + 1])});
+    texts.baseboards.push_back({zone.rooms[i].roomName, LengthText(zone.lengths[i]),
+                                OutletTemperatureText(zone.nodeTemperatures[i + 1])});
     totalLength += zone.lengths[i];
   }
   texts.totalLength = text::formatNumber(totalLength, "###");

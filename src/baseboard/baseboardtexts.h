@@ -17,14 +17,14 @@ struct BaseboardSlotTexts {
 };
 
 struct ZoneDisplayTexts {
-  std::string flow;                       // "##.0 gpm": "5.9 gpm"
-  std::string tube;                       // tube list text of the zone's tube
-  std::vector<BaseboardSlotTexts> slots;  // positions 1..baseboardCount, in loop order
-  std::string totalLength;                // sum of the lengths, "###" (empty for 0)
-  std::string temperatureDrop;            // supply less return, "###.0": "2.0", ".0"
-  std::string circuitLoad;                // the zone's load, "#,###,###": "5,000"
-  std::string systemLoad;                 // all zones' load, "#,###,###"
-  std::string velocity;                   // "##.#", shown with the high-velocity warning: "4.5"
+  std::string flow;                            // "##.0 gpm": "5.9 gpm"
+  std::string tube;                            // tube list text of the zone's tube
+  std::vector<BaseboardSlotTexts> baseboards;  // positions 1..baseboardCount, in loop order
+  std::string totalLength;                     // sum of the lengths, "###" (empty for 0)
+  std::string temperatureDrop;                 // supply less return, "###.0": "2.0", ".0"
+  std::string circuitLoad;                     // the zone's load, "#,###,###": "5,000"
+  std::string systemLoad;                      // all zones' load, "#,###,###"
+  std::string velocity;  // "##.#", shown with the high-velocity warning: "4.5"
 };
 
 // "Length= " + whole feet + " ft".

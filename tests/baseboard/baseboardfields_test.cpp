@@ -180,5 +180,34 @@ TEST(BaseboardFieldTest, ValidatingTwiceChangesNothing) {
   }
 }
 
+struct StoredCase {
+  const char* name;
+  int index;     // Pipingtxt(index); -1 for the room air temperature
+  double value;  // as read from the field
+  int stored;
+};
+
+TEST(BaseboardFieldTest, AcceptedCountsAndTemperaturesAreWholeNumbersHalvesToEven) {
+  const StoredCase rows[] = {
+      // name                    index  value    stored
+      {"TwoAndAHalfElbows", 3, 2.5, 2},
+      {"ThreeAndAHalfElbows", 3, 3.5, 4},
+      {"AlmostThree", 1, 2.51, 3},
+      {"LengthHalfToEven", 0, 150.5, 150},
+      {"LengthOddHalf", 0, 151.5, 152},
+      {"LengthUnseenByItsTest", 0, 70000, 5000},
+      {"FittingsUnseenByTheirTest", 10, -3, 0},
+      {"LengthBelowOneUnseen", 0, 0.2, 1},
+      {"RoomAirHalfDown", -1, 70.5, 70},
+      {"RoomAirHalfUp", -1, 71.5, 72},
+      {"RoomAirWhole", -1, 45, 45},
+  };
+  for (const StoredCase& r : rows) {
+    const int stored =
+        r.index < 0 ? StoredRoomAirTemperature(r.value) : StoredPipingCount(r.index, r.value);
+    EXPECT_EQ(stored, r.stored) << r.name;
+  }
+}
+
 }  // namespace
 }  // namespace vireloft::baseboard

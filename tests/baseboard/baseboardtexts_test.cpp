@@ -60,11 +60,11 @@ TEST_P(ZoneDisplayTextsTest, EveryTextOfTheZone) {
 
   EXPECT_EQ(texts.flow, c.flow);
   EXPECT_EQ(texts.tube, "3/4\"    M Copper Tube");
-  ASSERT_EQ(texts.slots.size(), c.lengths.size());
+  ASSERT_EQ(texts.baseboards.size(), c.lengths.size());
   for (std::size_t i = 0; i < c.lengths.size(); ++i) {
-    EXPECT_EQ(texts.slots[i].roomName, DefaultRoomName(static_cast<int>(i) + 1));
-    EXPECT_EQ(texts.slots[i].length, c.lengths[i]) << "baseboard " << i + 1;
-    EXPECT_EQ(texts.slots[i].outletTemperature, c.outlets[i]) << "baseboard " << i + 1;
+    EXPECT_EQ(texts.baseboards[i].roomName, DefaultRoomName(static_cast<int>(i) + 1));
+    EXPECT_EQ(texts.baseboards[i].length, c.lengths[i]) << "baseboard " << i + 1;
+    EXPECT_EQ(texts.baseboards[i].outletTemperature, c.outlets[i]) << "baseboard " << i + 1;
   }
   EXPECT_EQ(texts.totalLength, c.totalLength);
   EXPECT_EQ(texts.temperatureDrop, c.temperatureDrop);
@@ -109,10 +109,10 @@ TEST(ZoneDisplayTextsTest, SizingStoppedPartWayShowsZeroLengthsAtTheLastTemperat
   zone.rooms[1].roomAirTemperature = 90;
   const ZoneDisplayTexts texts =
       MakeZoneDisplayTexts(system, RecalculateDisplayedZone(system, {96, 0}));
-  ASSERT_EQ(texts.slots.size(), 4u);
-  EXPECT_EQ(texts.slots[0].length, "Length= 27 ft");
-  for (int i = 1; i < 4; ++i) EXPECT_EQ(texts.slots[i].length, "Length= 0 ft");
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(texts.slots[i].outletTemperature, "93°F");
+  ASSERT_EQ(texts.baseboards.size(), 4u);
+  EXPECT_EQ(texts.baseboards[0].length, "Length= 27 ft");
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(texts.baseboards[i].length, "Length= 0 ft");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(texts.baseboards[i].outletTemperature, "93°F");
   EXPECT_EQ(texts.totalLength, "27");
   EXPECT_EQ(texts.temperatureDrop, "2.2");
   EXPECT_TRUE(system.warnings.overload);
@@ -130,9 +130,9 @@ TEST(ZoneDisplayTextsTest, SecondZoneWithItsOwnRoomsAndTube) {
   const ZoneDisplayTexts texts =
       MakeZoneDisplayTexts(system, RecalculateDisplayedZone(system, {180, 0}));
   EXPECT_EQ(texts.tube, "1\"        PEX Tube");
-  ASSERT_EQ(texts.slots.size(), 2u);
-  EXPECT_EQ(texts.slots[0].roomName, "Kitchen");
-  EXPECT_EQ(texts.slots[1].roomName, "Room  2");
+  ASSERT_EQ(texts.baseboards.size(), 2u);
+  EXPECT_EQ(texts.baseboards[0].roomName, "Kitchen");
+  EXPECT_EQ(texts.baseboards[1].roomName, "Room  2");
   EXPECT_EQ(texts.circuitLoad, "1,239,567");
   EXPECT_EQ(texts.systemLoad, "1,244,567");
 }

@@ -1,0 +1,227 @@
+#include "baseboard/baseboardwindow.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "baseboard/baseboarddatadialog.h"
+#include "baseboard/baseboardfields.h"
+#include "baseboard/baseboardschematic.h"
+#include "baseboard/pipingdatadialog.h"
+#include "baseboard/updownspinner.h"
+#include "shell/numbertext.h"
+#include "shell/numericfield.h"
+#include "shell/qtext.h"
+#include "shell/selectionlist.h"
+#include "shell/shell.h"
+
+namespace vireloft::baseboard {
+
+using shell::qs;
+
+namespace {
+
+// Writes a text the program puts in a field, without validating or recalculating.
+void writeField(shell::NumericField* field, const QString& text) {
+  if (field->text() == text) return;
+  const QSignalBlocker quiet(field);
+  field->setTextWhole(text);
+}
+
+QString wholeText(int value) { return qs(text::canonicalText(value)); }
+
+}  // namespace
+
+BaseboardWindow::BaseboardWindow(shell::Shell& shell)
+    : ModuleWindow(shell::ModuleId::Baseboard, shell),
+      c_(buildBaseboardControls(moduleArea(), menuBar(), [this] { return system_.zoneCount; })) {
+  setHighFlowNote(c_.highFlow);
+  // One zone of one baseboard to start with; every outlet shows the supply temperature until
+  // its baseboard is calculated.
+  writeField(c_.zones, wholeText(system_.zoneCount));
+  writeField(c_.zoneNumber, wholeText(system_.displayedZone));
+  writeField(c_.rooms, wholeText(displayedZone().baseboardCount));
+  for (shell::kit::ResultLabel* outlet : c_.outletTemperatures)
+    outlet->setResult(c_.supply->text() + qs(DropUnitShown));
+  piping_ = new PipingDataDialog(this);
+  data_ = new BaseboardDataDialog(this);
+  connectInputs();
+  connectDialogs();
+  RecalcAndRedraw();
+}
+
+void BaseboardWindow::connectInputs() {
+  connect(c_.zones, &shell::NumericField::committed, this, &BaseboardWindow::testzones);
+  connect(c_.zoneNumber, &shell::NumericField::committed, this, &BaseboardWindow::testzonenumber);
+  connect(c_.zoneSpinner, &UpDownSpinner::stepped, this, &BaseboardWindow::stepDisplayedZone);
+  connect(c_.rooms, &shell::NumericField::committed, this, &BaseboardWindow::testnumberofbb);
+  connect(c_.supply, &shell::NumericField::committed, this, &BaseboardWindow::RecalcAndRedraw);
+  // A new selection counts at once; the focus alone changes nothing.
+  connect(c_.circulator, &QComboBox::currentIndexChanged, this, &BaseboardWindow::RecalcAndRedraw);
+  connect(c_.fluid, &QComboBox::currentIndexChanged, this, &BaseboardWindow::RecalcAndRedraw);
+  connect(c_.useHeatingEffect, &QAction::triggered, this, [this] { setHeatingEffect(true); });
+  connect(c_.noHeatingEffect, &QAction::triggered, this, [this] { setHeatingEffect(false); });
+  connect(c_.piping, &QPushButton::clicked, this, &BaseboardWindow::openPiping);
+  for (int k = 0; k < MaxBaseboards; ++k)
+    connect(c_.dataButtons[static_cast<std::size_t>(k)], &QPushButton::clicked, this,
+            [this, k] { openBaseboardData(k); });
+}
+
+void BaseboardWindow::connectDialogs() {
+  connect(piping_, &PipingDataDialog::accepted, this, &BaseboardWindow::acceptPiping);
+  connect(data_, &BaseboardDataDialog::accepted, this, &BaseboardWindow::acceptRoom);
+  // Whatever closes a dialog, the window is usable again.
+  const auto enable = [this] {
+    setEnabled(true);
+    activateWindow();
+  };
+  connect(piping_, &PipingDataDialog::closed, this, enable);
+  connect(data_, &BaseboardDataDialog::closed, this, enable);
+}
+
+BaseboardZone& BaseboardWindow::displayedZone() {
+  return system_
+      .zones[static_cast<std::size_t>(std::clamp<int>(system_.displayedZone, 1, MaxZones) - 1)];
+}
+
+LoopSupply BaseboardWindow::readSupply() const {
+  LoopSupply supply;
+  supply.temperature = static_cast<float>(c_.supply->value());
+  supply.fluidIndex = static_cast<std::int16_t>(c_.fluid->selected());
+  return supply;
+}
+
+void BaseboardWindow::RecalcAndRedraw() {
+  ++recalculations_;
+  displayedZone().circulatorIndex = static_cast<std::int16_t>(c_.circulator->selected());
+  const ZoneResults results = RecalculateDisplayedZone(system_, readSupply());
+  writeTexts(MakeZoneDisplayTexts(system_, results));
+  shell().UpdateHighFlowWarning(shell::ModuleId::Baseboard, system_.warnings.highFlow);
+}
+
+void BaseboardWindow::writeTexts(const ZoneDisplayTexts& texts) {
+  const int n = static_cast<int>(texts.baseboards.size());
+  writeField(c_.rooms, wholeText(n));
+  c_.schematic->setBaseboardCount(n);
+  c_.pipeSize->setResult(qs(texts.tube));
+  for (int k = 0; k < MaxBaseboards; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    const bool used = k < n;
+    if (used) {
+      c_.roomNames[i]->setResult(qs(texts.baseboards[i].roomName));
+      c_.lengths[i]->setResult(qs(texts.baseboards[i].length));
+      c_.outletTemperatures[i]->setResult(qs(texts.baseboards[i].outletTemperature));
+    }
+    for (QWidget* control :
+         {static_cast<QWidget*>(c_.dataButtons[i]), static_cast<QWidget*>(c_.roomNames[i]),
+          static_cast<QWidget*>(c_.lengths[i]), static_cast<QWidget*>(c_.outletTemperatures[i])})
+      control->setVisible(used);
+  }
+  c_.flow->setResult(qs(texts.flow));
+  c_.totalLength->setResult(qs(texts.totalLength));
+  c_.temperatureDrop->setResult(qs(texts.temperatureDrop));
+  c_.circuitLoad->setResult(qs(texts.circuitLoad));
+  c_.systemLoad->setResult(qs(texts.systemLoad));
+
+  const BaseboardWarnings& w = system_.warnings;
+  c_.overload->setVisible(w.overload);
+  c_.lowReturn->setVisible(w.lowReturnTemperature);
+  if (w.highVelocity) c_.velocity->setResult(qs(texts.velocity));
+  c_.highVelocity->setVisible(w.highVelocity);
+}
+
+void BaseboardWindow::testzones() {
+  system_.zoneCount =
+      std::clamp(static_cast<int>(text::toInt32(c_.zones->value())), MinimumZones, MaximumZones);
+  if (system_.displayedZone > system_.zoneCount) {
+    system_.displayedZone = static_cast<std::int16_t>(system_.zoneCount);
+    writeField(c_.zoneNumber, wholeText(system_.displayedZone));
+    showZoneCirculator();
+  }
+  RecalcAndRedraw();
+}
+
+void BaseboardWindow::testzonenumber() {
+  system_.displayedZone = static_cast<std::int16_t>(
+      std::clamp<int>(text::toInt16(c_.zoneNumber->value()), MinimumZones, system_.zoneCount));
+  showZoneCirculator();
+  RecalcAndRedraw();
+}
+
+void BaseboardWindow::testnumberofbb() {
+  displayedZone().baseboardCount =
+      std::clamp(text::toInt32(c_.rooms->value()), MinimumZoneBaseboards, MaximumZoneBaseboards);
+  RecalcAndRedraw();
+}
+
+void BaseboardWindow::stepDisplayedZone(int step) {
+  // The spinner stays within the zones there are and does not wrap around.
+  const int current = text::toInt16(c_.zoneNumber->value());
+  const int next = std::clamp(current + step, MinimumZones, system_.zoneCount);
+  if (next != current || c_.zoneNumber->text() != wholeText(next)) {
+    writeField(c_.zoneNumber, wholeText(next));
+    c_.zoneNumber->validate();
+  }
+  c_.zoneNumber->setFocus(Qt::OtherFocusReason);
+}
+
+void BaseboardWindow::showZoneCirculator() {
+  const QSignalBlocker quiet(c_.circulator);
+  c_.circulator->setCurrentIndex(displayedZone().circulatorIndex);
+}
+
+void BaseboardWindow::setHeatingEffect(bool use) {
+  system_.useHeatingEffectFactor = use;
+  RecalcAndRedraw();
+}
+
+void BaseboardWindow::disableWhileOpen(QWidget* dialog) {
+  setEnabled(false);
+  // The dialog is a window of its own: it stays usable while this one is disabled.
+  dialog->setEnabled(true);
+}
+
+void BaseboardWindow::openPiping() {
+  disableWhileOpen(piping_);
+  piping_->open(system_.displayedZone, displayedZone());
+}
+
+void BaseboardWindow::openBaseboardData(int k) {
+  if (k < 0 || k >= MaxBaseboards) return;
+  const SchematicSlot& slot =
+      c_.schematic->layout().positions[static_cast<std::size_t>(std::min(k, SchematicSlots - 1))];
+  const QRect symbol = slot.baseboard.toAlignedRect();
+  const QRect anchor(c_.schematic->mapToGlobal(symbol.topLeft()), symbol.size());
+  disableWhileOpen(data_);
+  data_->open(k, displayedZone().rooms[static_cast<std::size_t>(k)], anchor);
+}
+
+void BaseboardWindow::acceptPiping(const BaseboardZone& edited) {
+  BaseboardZone& zone = displayedZone();
+  zone.detailMethod = edited.detailMethod;
+  zone.tubeIndex = edited.tubeIndex;
+  zone.pipingCounts = edited.pipingCounts;
+  RecalcAndRedraw();
+}
+
+void BaseboardWindow::acceptRoom(int k, const BaseboardRoom& room) {
+  if (k < 0 || k >= MaxBaseboards) return;
+  const auto i = static_cast<std::size_t>(k);
+  displayedZone().rooms[i] = room;
+  // The name goes up above its baseboard at once.
+  c_.roomNames[i]->setResult(qs(room.roomName));
+  RecalcAndRedraw();
+}
+
+void BaseboardWindow::changeEvent(QEvent* event) {
+  ModuleWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    c_.temperatureDropUnit->setText(qs(DropUnitShown));
+}
+
+}  // namespace vireloft::baseboard

@@ -1,0 +1,67 @@
+#pragma once
+// The Series Baseboard Simulator window: the schematic of the displayed zone with its inputs and
+// results on it, the system-wide inputs (zones, supply temperature, fluid, heating effect factor),
+// the zone piping and baseboard data dialogs, and the four warning panels.
+//
+// Every accepted input runs RecalcAndRedraw once: read the supply, calculate the displayed zone,
+// make its texts, write them. Each zone keeps its own rooms, piping and circulator; the circulator
+// list shows the displayed zone's choice. While a dialog is open the window is disabled; whatever
+// closes the dialog enables it again.
+
+#include "baseboard/baseboardcontrols.h"
+#include "baseboard/baseboardtexts.h"
+#include "baseboard/seriesloop.h"
+#include "shell/modulewindow.h"
+
+namespace vireloft::baseboard {
+
+class BaseboardDataDialog;
+class PipingDataDialog;
+
+class BaseboardWindow : public shell::ModuleWindow {
+  Q_OBJECT
+
+ public:
+  explicit BaseboardWindow(shell::Shell& shell);
+
+  const BaseboardSystem& system() const { return system_; }
+  PipingDataDialog* pipingDialog() const { return piping_; }
+  BaseboardDataDialog* dataDialog() const { return data_; }
+
+  // Reads the supply, calculates the displayed zone and shows its results and warnings.
+  void RecalcAndRedraw();
+  // How often RecalcAndRedraw has run (every input event runs it once).
+  int recalculations() const { return recalculations_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void connectInputs();
+  void connectDialogs();
+  BaseboardZone& displayedZone();
+  LoopSupply readSupply() const;
+  void writeTexts(const ZoneDisplayTexts& texts);
+
+  void testzones();
+  void testzonenumber();
+  void testnumberofbb();
+  void stepDisplayedZone(int step);
+  // The circulator list selects the displayed zone's own circulator, without recalculating.
+  void showZoneCirculator();
+  void setHeatingEffect(bool use);
+
+  void openPiping();
+  void openBaseboardData(int k);
+  void acceptPiping(const BaseboardZone& edited);
+  void acceptRoom(int k, const BaseboardRoom& room);
+  void disableWhileOpen(QWidget* dialog);
+
+  BaseboardSystem system_;
+  BaseboardControls c_;
+  PipingDataDialog* piping_ = nullptr;
+  BaseboardDataDialog* data_ = nullptr;
+  int recalculations_ = 0;
+};
+
+}  // namespace vireloft::baseboard

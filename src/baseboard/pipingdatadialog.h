@@ -1,0 +1,70 @@
+#pragma once
+// The zone piping dialog: the method of the displayed zone's head loss (detail or IBR
+// approximate), its tube, its tube length and, for the detail method, its ten kinds of fittings.
+//
+// The dialog edits a copy of the zone and hands it back on Accept, with every count rounded to a
+// whole number (halves to the even neighbour); Cancel, Escape and the close box drop the edits.
+// The fitting fields are kept while the IBR method hides them. The first time in a run that the
+// tube list gets the focus, a note about matching the baseboard and pipe sizes comes up.
+
+#include <QWidget>
+#include <array>
+
+#include "baseboard/baseboardfields.h"
+#include "baseboard/seriesloop.h"
+
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+namespace vireloft::shell {
+class NumericField;
+class SelectionList;
+}  // namespace vireloft::shell
+
+namespace vireloft::baseboard {
+
+// The note's text, after its run of blanks.
+extern const char* const PipeSizeNoteText;
+
+class PipingDataDialog : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PipingDataDialog(QWidget* mainWindow);
+
+  // Shows the piping of zone `zoneNumber` in the middle of the main window's screen.
+  void open(int zoneNumber, const BaseboardZone& zone);
+
+  // Shows the fitting fields and their captions for the detail method, hides them otherwise.
+  void ShowPipingFields();
+
+  bool pipeSizeNoteShown() const { return pipeSizeNoteShown_; }
+
+ signals:
+  // Accept: the zone with the dialog's piping.
+  void accepted(const vireloft::baseboard::BaseboardZone& zone);
+  // The dialog was hidden, whatever hid it.
+  void closed();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void accept();
+  void showPipeSizeNote();
+
+  BaseboardZone zone_;
+  QRadioButton* detail_ = nullptr;                               // Pipingdetailoption
+  QRadioButton* ibr_ = nullptr;                                  // IBRoption
+  shell::SelectionList* tube_ = nullptr;                         // pipingsize
+  std::array<shell::NumericField*, PipingFieldCount> fields_{};  // Pipingtxt(i)
+  std::array<QLabel*, PipingFieldCount + 1> captions_{};         // Label2(0) tube, Label2(i + 1)
+  QGroupBox* note_ = nullptr;                                    // Pipesizechange
+  bool pipeSizeNoteShown_ = false;
+};
+
+}  // namespace vireloft::baseboard

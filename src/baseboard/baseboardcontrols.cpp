@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -85,35 +84,45 @@ QVBoxLayout* panelLayout(QGroupBox* panel) {
 
 void buildSystemInputs(BaseboardControls& c, QWidget* s, const SchematicLayout& l,
                        std::function<int()> zoneCount) {
-  caption(s, QStringLiteral("Total zones in system (1 - 2)"), QStringLiteral("zonelbl"),
-          l.zones.caption);
+  // The controls stand on the picture, not in a layout: each caption is tied to its control
+  // here, for screen readers.
+  QLabel* zonesCaption = caption(s, QStringLiteral("Total zones in system (1 - 2)"),
+                                 QStringLiteral("zonelbl"), l.zones.caption);
   c.zones = field(ZonesField(), s, l.zones.control);
-  caption(s, QStringLiteral("Displayed zone"), QStringLiteral("Zonenumberlbl"),
-          l.zoneNumber.caption);
+  zonesCaption->setBuddy(c.zones);
+  QLabel* zoneCaption = caption(s, QStringLiteral("Displayed zone"),
+                                QStringLiteral("Zonenumberlbl"), l.zoneNumber.caption);
   c.zoneNumber = field(ZoneNumberField(std::move(zoneCount)), s, l.zoneNumber.control);
+  zoneCaption->setBuddy(c.zoneNumber);
   c.zoneSpinner = new UpDownSpinner(s);
   c.zoneSpinner->setObjectName(QStringLiteral("zonenumberUpDown1"));
   place(c.zoneSpinner, l.zoneNumber.unit);
   caption(s, QStringLiteral(" Rooms in this zone (1 - 4)"), QStringLiteral("Lblnumber"),
-          l.rooms.caption);
-  c.rooms = field(BaseboardCountField(), s, l.rooms.control);
+          l.rooms.caption)
+      ->setBuddy(c.rooms = field(BaseboardCountField(), s, l.rooms.control));
 
-  caption(s, QStringLiteral("Fluid Type"), QStringLiteral("fluidlabel"), l.fluid.caption);
+  QLabel* fluidCaption =
+      caption(s, QStringLiteral("Fluid Type"), QStringLiteral("fluidlabel"), l.fluid.caption);
   c.fluid =
       new shell::SelectionList(QStringLiteral("Fluid"), shell::listTexts(models::FluidNames), 0, s);
   place(c.fluid, l.fluid.control);
-  caption(s, QStringLiteral("Supply Temp  "), QStringLiteral("Inlet"), l.supply.caption);
+  fluidCaption->setBuddy(c.fluid);
+  QLabel* supplyCaption =
+      caption(s, QStringLiteral("Supply Temp  "), QStringLiteral("Inlet"), l.supply.caption);
   c.supply = field(SupplyTemperatureField(), s, l.supply.control);
+  supplyCaption->setBuddy(c.supply);
   caption(s, QStringLiteral("\u00b0 F"), QStringLiteral("Label16"), l.supply.unit);
+  c.supply->setUnit(QStringLiteral("\u00b0 F"));
   caption(s, QStringLiteral("System Fluid"), QStringLiteral("Label13"), l.fluidInPipe);
 
   QStringList circulators;
   for (const models::Circulator& pump : models::Circulators) circulators << qs(pump.name);
-  caption(s, QStringLiteral("Circulator"), QStringLiteral("Circulatorlabel"),
-          l.circulatorList.caption);
+  QLabel* circulatorCaption = caption(s, QStringLiteral("Circulator"),
+                                      QStringLiteral("Circulatorlabel"), l.circulatorList.caption);
   c.circulator = new shell::SelectionList(QStringLiteral("Circulatorcombo"), circulators,
                                           models::DefaultCirculator, s);
   place(c.circulator, l.circulatorList.control);
+  circulatorCaption->setBuddy(c.circulator);
 }
 
 void buildSchematicResults(BaseboardControls& c, QWidget* s, const SchematicLayout& l) {
@@ -222,8 +231,7 @@ QGroupBox* buildHighVelocity(BaseboardControls& c, QWidget* area) {
   return panel;
 }
 
-QMenu* buildSettingsMenu(BaseboardControls& c, QMenuBar* menuBar) {
-  QMenu* settings = menuBar->addMenu(QStringLiteral("SETTINGS"));
+void buildSettingsMenu(BaseboardControls& c, QMenu* settings) {
   settings->setObjectName(QStringLiteral("Settings"));
   QMenu* ibr = settings->addMenu(QStringLiteral("IBR"));
   ibr->setObjectName(QStringLiteral("IBR"));
@@ -238,12 +246,11 @@ QMenu* buildSettingsMenu(BaseboardControls& c, QMenuBar* menuBar) {
     pair->addAction(item);
   }
   c.noHeatingEffect->setChecked(true);
-  return settings;
 }
 
 }  // namespace
 
-BaseboardControls buildBaseboardControls(QWidget* area, QMenuBar* menuBar,
+BaseboardControls buildBaseboardControls(QWidget* area, QMenu* settings,
                                          std::function<int()> zoneCount) {
   BaseboardControls c;
   auto* rows = new QVBoxLayout(area);
@@ -281,7 +288,7 @@ BaseboardControls buildBaseboardControls(QWidget* area, QMenuBar* menuBar,
   warnings->addStretch(1);
   rows->addLayout(warnings, 1);
 
-  buildSettingsMenu(c, menuBar);
+  buildSettingsMenu(c, settings);
   return c;
 }
 

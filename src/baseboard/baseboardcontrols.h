@@ -12,7 +12,7 @@
 class QAction;
 class QGroupBox;
 class QLabel;
-class QMenuBar;
+class QMenu;
 class QPushButton;
 class QWidget;
 
@@ -68,9 +68,9 @@ struct BaseboardControls {
 extern const char* const DropUnitAtDesign;  // "Deg F"
 extern const char* const DropUnitShown;     // "°F"
 
-// Builds every control of the window inside `area` and the SETTINGS menu in `menuBar`. The
-// displayed-zone field limits itself to `zoneCount()` zones.
-BaseboardControls buildBaseboardControls(QWidget* area, QMenuBar* menuBar,
+// Builds every control of the window inside `area` and the items of the SETTINGS menu `settings`.
+// The displayed-zone field limits itself to `zoneCount()` zones.
+BaseboardControls buildBaseboardControls(QWidget* area, QMenu* settings,
                                          std::function<int()> zoneCount);
 
 }  // namespace vireloft::baseboard

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "shell/windowkit.h"
+
 namespace vireloft::baseboard {
 namespace {
 
@@ -115,7 +117,8 @@ void BaseboardSchematic::paintEvent(QPaintEvent*) {
   const SchematicLayout& l = layout_;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor outline(70, 75, 85);
+  p.fillRect(rect(), shell::kit::pictureColours().paper);
+  const QColor outline = shell::kit::pictureColours().ink;
   const QColor supply(205, 60, 45);
   const QColor returning(45, 105, 200);
 

@@ -39,7 +39,8 @@ QString wholeText(int value) { return qs(text::canonicalText(value)); }
 
 BaseboardWindow::BaseboardWindow(shell::Shell& shell)
     : ModuleWindow(shell::ModuleId::Baseboard, shell),
-      c_(buildBaseboardControls(moduleArea(), menuBar(), [this] { return system_.zoneCount; })) {
+      c_(buildBaseboardControls(moduleArea(), addMenu(QStringLiteral("SETTINGS")),
+                                [this] { return system_.zoneCount; })) {
   setHighFlowNote(c_.highFlow);
   // One zone of one baseboard to start with; every outlet shows the supply temperature until
   // its baseboard is calculated.

@@ -440,6 +440,9 @@ void labelControls(QWidget* window) {
     labelLayout(w->layout());
   }
   for (QWidget* w : window->findChildren<QWidget*>()) {
+    // Fields placed outside a layout still tell what they accept.
+    if (auto* field = qobject_cast<NumericField*>(w); field && field->toolTip().isEmpty())
+      field->setUnit(QString());
     auto* button = qobject_cast<QAbstractButton*>(w);
     if (button && button->text().isEmpty() && button->accessibleName().isEmpty())
       button->setAccessibleName(button->toolTip());

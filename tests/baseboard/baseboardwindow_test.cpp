@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTextEdit>
 
 #include "baseboard/baseboardschematic.h"
@@ -535,10 +536,13 @@ class BaseboardWindowTest : public QObject {
     // Every module window is 11,880 x 8,190 twips below its menu bar (an 800 x 600 screen).
     const QSize module(pixelsFromTwips(11880),
                        pixelsFromTwips(8190) + window_->menuBar()->sizeHint().height());
-    const QSize least = window_->minimumSizeHint();
-    QVERIFY2(least.width() <= module.width(), qPrintable(QString::number(least.width())));
-    QVERIFY2(least.height() <= module.height(), qPrintable(QString::number(least.height())));
     QCOMPARE(window_->size(), module);
+    // The content scrolls on a smaller screen; at the module size it needs no scrolling.
+    auto* scroller = find<QScrollArea>(window_, "moduleScroller");
+    const QSize least = scroller->widget()->minimumSizeHint();
+    const QSize room = scroller->maximumViewportSize();
+    QVERIFY2(least.width() <= room.width(), qPrintable(QString::number(least.width())));
+    QVERIFY2(least.height() <= room.height(), qPrintable(QString::number(least.height())));
 
     QWidget* area = find<QWidget>(window_, "moduleArea");
     const QRect inside = area->rect();

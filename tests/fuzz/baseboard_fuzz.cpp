@@ -28,7 +28,7 @@ void check(const BaseboardSystem& system, const ZoneResults& results) {
   for (const std::string* s :
        {&t.flow, &t.totalLength, &t.temperatureDrop, &t.circuitLoad, &t.systemLoad, &t.velocity})
     fuzz::CheckDisplayText(*s, "a zone result");
-  for (const BaseboardSlotTexts& slot : t.slots) {
+  for (const BaseboardSlotTexts& slot : t.baseboards) {
     fuzz::CheckDisplayText(slot.length, "a baseboard length");
     fuzz::CheckDisplayText(slot.outletTemperature, "an outlet temperature");
   }

@@ -181,9 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"SwitchedOff",       EmitterType::FinTube,      180, 70, false, "0.0"},
         OutputCase{"FinTubeAtRoom",     EmitterType::FinTube,      70,  70, true,  "0.0"},
         OutputCase{"FinTubeBelowRoom",  EmitterType::FinTube,      60,  90, true,  "0.0"},
-        OutputCase{"RadiantBelowRoom",  EmitterType::RadiantFloor, 60,  70, true,  "-467"},
-        // Nothing rounds to a whole Btu/hr under the all-"#" pattern.
-        OutputCase{"RadiantAtRoom",     EmitterType::RadiantFloor, 70,  70, true,  ""}),
+        // An emitter gives off nothing to a room as warm as its water or warmer.
+        OutputCase{"RadiantBelowRoom",  EmitterType::RadiantFloor, 60,  70, true,  "0.0"},
+        OutputCase{"RadiantAtRoom",     EmitterType::RadiantFloor, 70,  70, true,  "0.0"}),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 

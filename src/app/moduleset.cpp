@@ -1,5 +1,6 @@
 #include "app/moduleset.h"
 
+#include "circuit/circuitwindow.h"
 #include "expansion/expansionwindow.h"
 #include "fluids/fluidswindow.h"
 #include "roomload/roomloadwindow.h"
@@ -14,8 +15,8 @@ shell::ModuleWindow* createModuleWindow(ModuleId id, shell::Shell& shell) {
     case ModuleId::Fluids: return new fluids::FluidsWindow(shell);
     case ModuleId::Expansion: return new expansion::ExpansionTankWindow(shell);
     case ModuleId::RoomLoad: return new roomload::RoomLoadWindow(shell);
-    case ModuleId::Baseboard:
-    case ModuleId::Circuit: break;
+    case ModuleId::Baseboard: break;
+    case ModuleId::Circuit: return new circuit::CircuitWindow(shell);
   }
   return new shell::UnavailableModuleWindow(id, shell);
 }

@@ -429,8 +429,21 @@ class CircuitWindowTest : public QObject {
     QCOMPARE(text("FlowrateBranch(0)"), QStringLiteral("7.34"));
     QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("7.34"));
 
+    // With every branch off the whole circulator flow passes the valve: 7.70 gpm, where the
+    // circulator's 8.87 ft meet 1.42 psi + 0.301 psi per gpm.
+    enter("Threshold", "1.42");
+    click("Offbranchoption(0)");
+    QCOMPARE(text("FlowrateBranch(0)"), QStringLiteral("0.0"));
+    QCOMPARE(text("FlowrateBranch(12)"), QStringLiteral("7.70"));
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("7.7"));
+    QCOMPARE(text("PressureFT"), QStringLiteral("8.87"));
+    QCOMPARE(text("ResistDE"), QStringLiteral("N/A"));
+    QCOMPARE(text("ResistanceSYS"), QStringLiteral("N/A"));
+
     click("BypassOffoption");
     QVERIFY(!shown("Bypasscombo") && !shown("FlowrateBranch(12)"));
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("0.0"));
+    QCOMPARE(text("PressureFT"), QStringLiteral("11.00"));
   }
 
   void aNewValvePullsTheThresholdIntoItsRange() {

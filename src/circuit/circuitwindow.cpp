@@ -39,6 +39,7 @@ CircuitWindow::CircuitWindow(shell::Shell& shell)
   // The first valve of the bypass list is selected at load: its range is shown, the threshold
   // tested, and the first results calculated from it.
   selectBypassValve();
+  c_.threshold->deselect();  // nothing is selected until the user comes to the field
 }
 
 CircuitWindow::~CircuitWindow() {

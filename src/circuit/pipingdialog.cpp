@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "circuit/circuitfields.h"
 #include "circuit/emitters.h"
@@ -178,7 +179,13 @@ QGroupBox* PipingDialog::buildEmitterSection() {
   QLabel* ratingCaption = kit::caption(
       baseboardFrame_, QStringLiteral("Baseboard Heat Output     @ 200 \u00b0 F  and 1 gpm= "),
       QStringLiteral("Label4"));
+  // Two lines: the rating's name, then its conditions.
   ratingCaption->setWordWrap(true);
+  ratingCaption->setFixedWidth(std::max(ratingCaption->fontMetrics().horizontalAdvance(
+                                            QStringLiteral("Baseboard Heat Output")),
+                                        ratingCaption->fontMetrics().horizontalAdvance(
+                                            QStringLiteral("@ 200 \u00b0 F  and 1 gpm= "))) +
+                               4);
   baseboard->addWidget(ratingCaption, 1, 0);
   baseboardRating_ = field(BaseboardRatingField(), baseboardFrame_);
   baseboard->addWidget(baseboardRating_, 1, 1);

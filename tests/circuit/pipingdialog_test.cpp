@@ -287,7 +287,10 @@ class PipingDialogTest : public QObject {
       case 0: accept(); break;
       case 1: click("CancelButton"); break;
       case 2: QVERIFY(dialog_->close()); break;
-      case 3: QTest::keyClick(dialog_, Qt::Key_Escape); break;
+      case 3:  // from a field that has the focus
+        field("RoomairTxt")->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(field("RoomairTxt"), Qt::Key_Escape);
+        break;
     }
     QVERIFY(!dialog_->isVisible());
     QVERIFY(window_->isEnabled());

@@ -276,6 +276,7 @@ void buildBranch(CircuitControls& c, int i) {
   b.slider->setSingleStep(1);
   b.slider->setPageStep(10);
   b.slider->setInvertedAppearance(true);  // 0 at the top
+  b.slider->setInvertedControls(true);    // Up and Page Up move it up, towards 0
   b.slider->setValue(0);
   b.slider->setToolTip(QStringLiteral("Balancing valve resistance, 0 at the top to 50"));
   b.cvCaption = kit::caption(drawing, QStringLiteral("Cv"), arrayName("Label2", i));

@@ -476,7 +476,12 @@ class CircuitWindowTest : public QObject {
     QCOMPARE(slider->minimum(), 0);
     QCOMPARE(slider->maximum(), 500);
     QCOMPARE(slider->value(), 0);
-    QVERIFY(slider->invertedAppearance());  // 0 at the top
+    QVERIFY(slider->invertedAppearance());      // 0 at the top
+    QTest::keyClick(slider, Qt::Key_PageDown);  // down the slider: more resistance
+    QCOMPARE(slider->value(), 10);
+    QCOMPARE(window_->state().valveResistance[0], 1.0f);
+    QTest::keyClick(slider, Qt::Key_PageUp);
+    QCOMPARE(slider->value(), 0);
     QCOMPARE(text("CVvalue(0)"), QStringLiteral("N/A"));
 
     enter("NumberofBranchestxt", "1");

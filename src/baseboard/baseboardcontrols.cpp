@@ -144,6 +144,7 @@ void buildSchematicResults(BaseboardControls& c, QWidget* s, const SchematicLayo
     const SchematicSlot& slot = l.positions[std::min<std::size_t>(i, SchematicSlots - 1)];
     c.dataButtons[i] =
         kit::commandButton(s, arrayName("bbdatacmd", k), QStringLiteral("Baseboard Data"));
+    c.dataButtons[i]->setAccessibleName(QStringLiteral("Baseboard Data, baseboard %1").arg(k + 1));
     place(c.dataButtons[i], slot.dataButton);
     c.roomNames[i] = resultLabel(s, arrayName("Roomnamelb", k), slot.roomName, false,
                                  Qt::AlignLeft | Qt::AlignVCenter);

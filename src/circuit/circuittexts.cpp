@@ -76,4 +76,21 @@ CircuitTexts CircuitDisplayTexts(const CircuitState& state) {
   return texts;
 }
 
+PartsShown ShownParts(const CircuitState& state, bool showResistance) {
+  PartsShown shown;
+  const int branches = std::clamp<int>(state.numberOfBranches, 0, BranchPositions);
+  for (int i = 0; i < branches; ++i) {
+    shown.branch[i] = true;
+    shown.valve[i] = state.valvesShown;
+    shown.header[i] = state.headerDefined;
+    shown.resistanceLabel[i] = showResistance;
+    shown.resistanceLabel[BranchPositions + i] = showResistance && state.headerDefined;
+  }
+  shown.commonPiping = state.headerDefined;
+  shown.resistanceLabel[BranchPositions + CommonPiping] = showResistance && state.headerDefined;
+  shown.resistanceNotes = showResistance;
+  shown.bypass = state.bypassOn;
+  return shown;
+}
+
 }  // namespace vireloft::circuit

@@ -13,6 +13,7 @@
 //   segment labels   ≥ 10 "###.##", else "#.####"; branch labels rewritten on showing the
 //                    balancing valves ≥ 1 "0.##0", else "0.#000"; on hiding them "#.####"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,22 @@ struct CircuitTexts {
 
 // The texts of the last RecalculateCircuit. The resistance labels are state.resistanceLabels.
 CircuitTexts CircuitDisplayTexts(const CircuitState& state);
+
+// Which parts of the drawing, with their controls, are shown. Only the first numberOfBranches
+// positions are drawn; header buttons and lines, the common piping and their resistance labels
+// only with header piping defined; the resistance labels only while they are asked for; the
+// balancing valves only while shown; the bypass valve's controls only while it is on.
+struct PartsShown {
+  std::array<bool, BranchPositions> branch{};  // toggle, piping button, flow and output of i
+  std::array<bool, BranchPositions> valve{};   // balancing valve picture, slider, "Cv" and Cv
+  std::array<bool, BranchPositions> header{};  // DefineHeaderpipe(i) with the header line
+  bool commonPiping = false;                   // DefineHeaderpipe(12)
+  std::array<bool, ResistanceLabelCount> resistanceLabel{};  // Label15(0..24)
+  bool resistanceNotes = false;  // Label17, ResistanceSYS and its caption ResistanceLBl
+  bool bypass = false;           // the valve's list, threshold, range and flow
+};
+
+PartsShown ShownParts(const CircuitState& state, bool showResistance);
 
 std::string SystemFlowText(double flow);
 std::string BranchFlowText(double flow);

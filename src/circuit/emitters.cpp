@@ -41,19 +41,16 @@ float FloorOutputCoefficient(const BranchEmitter& emitter) {
   u += c.a3 * (r * r * r);
   u += c.a1 * r;
   u += c.a0;
-  return static_cast<float>(u);
+  // A fit can turn negative inside the accepted R range ("Bottom side tube & Plate, Tubing 8"
+  // beyond R 2.335): a floor then gives off nothing rather than cool the water below the room.
+  return std::max(0.0f, static_cast<float>(u));
 }
 
 bool EmitterActive(const BranchEmitter& emitter, double flow, float supplyTemperature) {
   if (flow == 0.0 || emitter.type == EmitterType::None) return false;
-  // (Ts − Ta)^(−0.4172) has no value unless the supply is warmer than the room.
-  if (emitter.type == EmitterType::FinTube && !(supplyTemperature > emitter.roomAir)) return false;
-  // An element without length or rating gives off nothing. The law's two exponents are not exact
-  // reciprocals, so left to itself it would show about -52 Btu/hr for it.
-  if (emitter.type == EmitterType::FinTube &&
-      !(emitter.baseboardLength > 0.0f && emitter.baseboardRating > 0.0f))
-    return false;
-  return true;
+  // An emitter only gives off heat to a cooler room; for the fin-tube law (Ts − Ta)^(−0.4172)
+  // has no value otherwise.
+  return supplyTemperature > emitter.roomAir;
 }
 
 EmitterResult EmitterOutput(const BranchEmitter& emitter, double flow, int tubeLength,
@@ -75,7 +72,13 @@ EmitterResult EmitterOutput(const BranchEmitter& emitter, double flow, int tubeL
     const float t = static_cast<float>(ua / capacityRate);
     outlet = static_cast<float>((ts - ta) * std::exp(-static_cast<double>(t)) + ta);
   }
-  return {outlet, static_cast<float>(capacityRate * (ts - outlet)), true};
+  // The water leaves between its supply and the room air. The fin-tube law's two exponents are
+  // not exact reciprocals, so an element of next to no rating or length would otherwise warm the
+  // water (about -52 Btu/hr); it gives off nothing instead.
+  outlet = std::clamp(outlet, emitter.roomAir, supplyTemperature);
+  const auto output = static_cast<float>(capacityRate * (ts - outlet));
+  if (!(output > 0.0f)) return {supplyTemperature, 0.0f, false};
+  return {outlet, output, true};
 }
 
 void ComputeEmitterOutputs(CircuitState& state, const CircuitInputs& inputs) {

@@ -37,16 +37,19 @@ extern const std::array<FloorConstruction, FloorConstructionCount> FloorConstruc
 // for tube and plate.
 std::string FloorConstructionText(int index);
 
-// U of the emitter's floor construction at its finish floor R-value, Btu/(hr·ft·°F).
+// U of the emitter's floor construction at its finish floor R-value, Btu/(hr·ft·°F); never
+// negative, where a construction's cubic turns negative U is 0.
 float FloorOutputCoefficient(const BranchEmitter& emitter);
 
-// Whether the branch's emitter gives an output: the branch carries flow, has an emitter, and
-// for a fin-tube element the supply is warmer than the room air (the law has no value otherwise).
+// Whether the branch's emitter can give an output: the branch carries flow, has an emitter, and
+// the supply is warmer than the room air (the fin-tube law has no value otherwise).
 bool EmitterActive(const BranchEmitter& emitter, double flow, float supplyTemperature);
 
-// Outlet temperature and output of one emitter (single precision); no output and the supply
-// temperature at the outlet when not EmitterActive. `tubeLength` is the branch tube length in
-// whole feet, `density` and `specificHeat` the single-precision fluid values.
+// Outlet temperature and output of one emitter (single precision). An emitter never gives off
+// negative heat: the outlet lies between the room air and the supply, and an emitter whose
+// output is not positive is inactive, with the supply temperature at the outlet. `tubeLength` is
+// the branch tube length in whole feet, `density` and `specificHeat` the single-precision fluid
+// values.
 EmitterResult EmitterOutput(const BranchEmitter& emitter, double flow, int tubeLength,
                             float supplyTemperature, float density, float specificHeat);
 

@@ -384,6 +384,11 @@ void labelBox(QBoxLayout* box) {
     QLabel* caption = nullptr;
     if (row) {
       for (int j = i - 1; j >= 0 && !caption; --j) caption = lastLabel(box->itemAt(j));
+      // A row of its own under a heading: the heading is the caption.
+      if (auto* column = qobject_cast<QBoxLayout*>(box->parent()); !caption && column) {
+        const int at = column->indexOf(box);
+        if (at > 0) caption = qobject_cast<QLabel*>(column->itemAt(at - 1)->widget());
+      }
     } else if (i > 0) {
       caption = qobject_cast<QLabel*>(box->itemAt(i - 1)->widget());  // a heading right above
     }

@@ -181,9 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"SwitchedOff",       EmitterType::FinTube,      180, 70, false, "0.0"},
         OutputCase{"FinTubeAtRoom",     EmitterType::FinTube,      70,  70, true,  "0.0"},
         OutputCase{"FinTubeBelowRoom",  EmitterType::FinTube,      60,  90, true,  "0.0"},
-        OutputCase{"RadiantBelowRoom",  EmitterType::RadiantFloor, 60,  70, true,  "-467"},
-        // Nothing rounds to a whole Btu/hr under the all-"#" pattern.
-        OutputCase{"RadiantAtRoom",     EmitterType::RadiantFloor, 70,  70, true,  ""}),
+        // An emitter gives off nothing to a room as warm as its water or warmer.
+        OutputCase{"RadiantBelowRoom",  EmitterType::RadiantFloor, 60,  70, true,  "0.0"},
+        OutputCase{"RadiantAtRoom",     EmitterType::RadiantFloor, 70,  70, true,  "0.0"}),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
@@ -198,6 +198,63 @@ TEST(ValveCvTextTest, OneTextPerBranchInUseWhileTheValvesAreShown) {
   EXPECT_EQ(CircuitDisplayTexts(state).valveCv,
             (std::vector<std::string>{"1.04", "N/A", "N/A"}));  // Cv 1.03996
 }
+
+// ---------------------------------------------------------------------------------------------
+// Parts of the drawing shown
+
+struct PartsCase {
+  const char* name;
+  std::int16_t branches;
+  bool headers;
+  bool valves;
+  bool bypass;
+  bool showResistance;
+  std::vector<int> branchPositions;  // branch, and with the valves shown valve, positions
+  std::vector<int> headerButtons;    // DefineHeaderpipe(i), 12 the common piping
+  std::vector<int> labels;           // Label15(i)
+};
+
+class ShownPartsTest : public ::testing::TestWithParam<PartsCase> {};
+
+template <std::size_t N>
+std::vector<int> indicesOf(const std::array<bool, N>& flags) {
+  std::vector<int> indices;
+  for (std::size_t i = 0; i < N; ++i)
+    if (flags[i]) indices.push_back(static_cast<int>(i));
+  return indices;
+}
+
+TEST_P(ShownPartsTest, FollowsTheBranchCountHeadersAndSettings) {
+  const PartsCase& c = GetParam();
+  CircuitState state = LoadedCircuitState();
+  state.numberOfBranches = c.branches;
+  state.headerDefined = c.headers;
+  state.valvesShown = c.valves;
+  state.bypassOn = c.bypass;
+  const PartsShown shown = ShownParts(state, c.showResistance);
+  EXPECT_EQ(indicesOf(shown.branch), c.branchPositions);
+  EXPECT_EQ(indicesOf(shown.valve), c.valves ? c.branchPositions : std::vector<int>{});
+  std::vector<int> buttons = indicesOf(shown.header);
+  if (shown.commonPiping) buttons.push_back(CommonPiping);
+  EXPECT_EQ(buttons, c.headerButtons);
+  EXPECT_EQ(indicesOf(shown.resistanceLabel), c.labels);
+  EXPECT_EQ(shown.resistanceNotes, c.showResistance);
+  EXPECT_EQ(shown.bypass, c.bypass);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ShownPartsTest,
+    ::testing::Values(
+        //        name                    n  headers valves bypass labels  positions    header buttons   labels
+        PartsCase{"AtLoad",               1, false,  false, false, false,  {0},         {},              {}},
+        PartsCase{"ThreeWithLabels",      3, false,  false, false, true,   {0, 1, 2},   {},              {0, 1, 2}},
+        PartsCase{"TwoWithHeaders",       2, true,   false, false, false,  {0, 1},      {0, 1, 12},      {}},
+        PartsCase{"TwoHeadersAndLabels",  2, true,   false, false, true,   {0, 1},      {0, 1, 12},      {0, 1, 12, 13, 24}},
+        PartsCase{"ThreeWithValves",      3, false,  true,  true,  false,  {0, 1, 2},   {},              {}},
+        PartsCase{"OneWithEverything",    1, true,   true,  true,  true,   {0},         {0, 12},         {0, 12, 24}}),
+    [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace vireloft::circuit

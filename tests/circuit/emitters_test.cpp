@@ -35,7 +35,8 @@ struct FloorCase {
 
 class FloorOutputCoefficientTest : public ::testing::TestWithParam<FloorCase> {};
 
-// Four points fix the cubic, so every coefficient of the row is checked.
+// Four points fix the cubic, so every coefficient of the row is checked. Where a cubic turns
+// negative (construction 10 beyond R 2.335) U stays 0.
 TEST_P(FloorOutputCoefficientTest, FollowsTheConstructionsCubic) {
   const FloorCase& c = GetParam();
   const float r[4] = {0.0f, 0.5f, 1.0f, 2.5f};
@@ -62,9 +63,28 @@ INSTANTIATE_TEST_SUITE_P(
         FloorCase{7,  {1.1247200, 0.8737200, 0.7083200, 0.4517200}},
         FloorCase{8,  {0.4988000, 0.3867000, 0.3200000, 0.1353000}},
         FloorCase{9,  {0.7000000, 0.5500000, 0.4400000, 0.2500000}},
-        FloorCase{10, {0.3468857, 0.2775904, 0.2144809, -0.0377334}},
+        FloorCase{10, {0.3468857, 0.2775904, 0.2144809, 0.0}},
         FloorCase{11, {0.3618571, 0.3125714, 0.2511428, 0.2439995}}));
 // clang-format on
+
+TEST(FloorOutputCoefficientTest, NeverTurnsNegativeAndKeepsTheFitWhereItIsPositive) {
+  BranchEmitter emitter;
+  emitter.floorConstruction = 10;  // "Bottom side tube & Plate, Tubing 8": its cubic ends at 2.3351
+  const std::pair<float, double> cases[] = {{2.0f, 0.0668190},  {2.3f, 0.0075853},
+                                            {2.33f, 0.0011072}, {2.34f, 0.0},
+                                            {2.4f, 0.0},        {2.5f, 0.0}};
+  for (const auto& [r, u] : cases) {
+    emitter.finishFloorR = r;
+    EXPECT_NEAR(FloorOutputCoefficient(emitter), u, 2e-7) << "R = " << r;
+  }
+  for (int c = 0; c < FloorConstructionCount; ++c) {
+    emitter.floorConstruction = static_cast<std::int16_t>(c);
+    for (int k = 0; k <= 250; ++k) {
+      emitter.finishFloorR = static_cast<float>(k / 100.0);
+      EXPECT_GE(FloorOutputCoefficient(emitter), 0.0f) << c << " at R " << k / 100.0;
+    }
+  }
+}
 
 TEST(FloorOutputCoefficientTest, DefaultFloorGivesTheReferenceValue) {
   EXPECT_NEAR(FloorOutputCoefficient(BranchEmitter{}), 0.47047, 0.000005);
@@ -107,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
         EmitterCase{"Radiant",           EmitterType::RadiantFloor, 180, 70,  100, DefaultFlow, 100, 178.559, 5141.2},
         // The embedded length scales t = UA/W, and the output almost in proportion.
         EmitterCase{"Radiant30Percent",  EmitterType::RadiantFloor, 180, 70,  30,  DefaultFlow, 100, 179.566, 1549.5},
-        EmitterCase{"RadiantBelowRoom",  EmitterType::RadiantFloor, 60,  70,  100, DefaultFlow, 100, 60.131,  -467.4},
+        // An emitter gives off nothing to a room as warm as its water or warmer.
+        EmitterCase{"RadiantBelowRoom",  EmitterType::RadiantFloor, 60,  70,  100, DefaultFlow, 100, 60,      0},
+        EmitterCase{"RadiantAtRoom",     EmitterType::RadiantFloor, 70,  70,  100, DefaultFlow, 100, 70,      0},
         // The fin-tube law has no value unless the supply is warmer than the room: no output.
         EmitterCase{"FinTubeAtRoom",     EmitterType::FinTube,      70,  70,  100, DefaultFlow, 100, 70,      0},
         EmitterCase{"FinTubeBelowRoom",  EmitterType::FinTube,      60,  70,  100, DefaultFlow, 100, 60,      0},
@@ -122,7 +144,97 @@ TEST(EmitterOutputTest, RadiantTimeConstantMatchesTheReference) {
   EXPECT_NEAR(FloorOutputCoefficient(BranchEmitter{}) * 100.0 / capacityRate, 0.013185, 0.000001);
 }
 
-// Through the whole recalculation: the branch's stored tube length and the module's fluid values.
+TEST(EmitterOutputTest, TheBottomSidePlateBeyondItsFitGivesOffNothing) {
+  BranchEmitter emitter;
+  emitter.type = EmitterType::RadiantFloor;
+  emitter.floorConstruction = 10;
+  emitter.finishFloorR = 2.5f;  // the cubic gives U = -0.0377: the water would leave warmer
+  EmitterResult result = EmitterOutput(emitter, DefaultFlow, 100, 180, Density, SpecificHeat);
+  EXPECT_FALSE(result.active);
+  EXPECT_EQ(result.output, 0.0f);
+  EXPECT_EQ(result.outletTemperature, 180.0f);
+  // Inside the fit it gives what its cubic says: U 0.0075853, W 3568.29, t 0.00021257.
+  emitter.finishFloorR = 2.3f;
+  result = EmitterOutput(emitter, DefaultFlow, 100, 180, Density, SpecificHeat);
+  EXPECT_TRUE(result.active);
+  EXPECT_NEAR(result.outletTemperature, 179.9766, 0.0005);
+  EXPECT_NEAR(result.output, 83.43, 0.5);
+}
+
+// Whole catalogue, near the edges: no emitter ever warms its water or leaves it below the room.
+void expectNoNegativeHeat(const BranchEmitter& emitter, const char* what) {
+  const float roomAir = emitter.roomAir;
+  for (float supply : {roomAir - 5.0f, roomAir - 0.01f, roomAir, roomAir + 0.01f, roomAir + 0.5f,
+                       roomAir + 2.0f, 180.0f, 250.0f}) {
+    for (double flow : {0.0001, 0.01, 0.5, DefaultFlow, 40.0}) {
+      for (int length : {1, 100, 1000}) {
+        const EmitterResult r = EmitterOutput(emitter, flow, length, supply, Density, SpecificHeat);
+        const auto where = ::testing::Message() << what << ", " << supply << " °F, " << flow
+                                                << " gpm, " << length << " ft";
+        ASSERT_TRUE(std::isfinite(r.output) && std::isfinite(r.outletTemperature)) << where;
+        EXPECT_GE(r.output, 0.0f) << where;
+        EXPECT_EQ(r.active, r.output > 0.0f) << where;
+        if (r.active) {
+          EXPECT_LE(r.outletTemperature, supply) << where;
+          EXPECT_GE(r.outletTemperature, roomAir) << where;
+        } else {
+          EXPECT_EQ(r.outletTemperature, supply) << where;
+        }
+      }
+    }
+  }
+}
+
+TEST(EmitterOutputTest, NoFloorConstructionGivesOffNegativeHeat) {
+  BranchEmitter emitter;
+  emitter.type = EmitterType::RadiantFloor;
+  for (int c = 0; c < FloorConstructionCount; ++c) {
+    emitter.floorConstruction = static_cast<std::int16_t>(c);
+    for (float r : {0.0f, 0.1f, 1.0f, 2.0f, 2.33f, 2.34f, 2.5f}) {
+      emitter.finishFloorR = r;
+      for (float percent : {30.0f, 100.0f}) {
+        emitter.percentInFloor = percent;
+        for (float roomAir : {50.0f, 90.0f}) {
+          emitter.roomAir = roomAir;
+          expectNoNegativeHeat(emitter, FloorConstructionText(c).c_str());
+        }
+      }
+    }
+  }
+}
+
+TEST(EmitterOutputTest, NoFinTubeElementGivesOffNegativeHeat) {
+  BranchEmitter emitter;
+  emitter.type = EmitterType::FinTube;
+  for (float rating : {0.0f, 1e-6f, 0.001f, 1.0f, 5.0f, 295.0f, 2000.0f}) {
+    for (float length : {0.0f, 1e-6f, 0.001f, 1.0f, 10.0f, 1000.0f}) {
+      emitter.baseboardRating = rating;
+      emitter.baseboardLength = length;
+      for (float roomAir : {50.0f, 70.0f, 90.0f}) {
+        emitter.roomAir = roomAir;
+        const std::string what = std::to_string(length) + " ft rated " + std::to_string(rating);
+        expectNoNegativeHeat(emitter, what.c_str());
+      }
+    }
+  }
+}
+
+TEST(EmitterOutputTest, AFinTubeElementOfNextToNoRatingGivesNothing) {
+  // 10 ft rated 1 Btu/hr per ft: the law gives an outlet of 180.0124 °F, -44.4 Btu/hr.
+  BranchEmitter emitter;
+  emitter.type = EmitterType::FinTube;
+  emitter.baseboardRating = 1.0f;
+  EmitterResult result = EmitterOutput(emitter, DefaultFlow, 100, 180, Density, SpecificHeat);
+  EXPECT_FALSE(result.active);
+  EXPECT_EQ(result.output, 0.0f);
+  EXPECT_EQ(result.outletTemperature, 180.0f);
+  // Rated 10, the element cools the water by 0.0077 °F: 27.4 Btu/hr.
+  emitter.baseboardRating = 10.0f;
+  result = EmitterOutput(emitter, DefaultFlow, 100, 180, Density, SpecificHeat);
+  EXPECT_TRUE(result.active);
+  EXPECT_NEAR(result.output, 27.4, 0.5);
+}
+
 TEST(EmitterOutputTest, AFinTubeElementWithoutLengthOrRatingGivesNothing) {
   for (const auto& [length, rating] : {std::pair{0.0f, 295.0f}, std::pair{10.0f, 0.0f}}) {
     BranchEmitter emitter;
@@ -137,6 +249,7 @@ TEST(EmitterOutputTest, AFinTubeElementWithoutLengthOrRatingGivesNothing) {
   }
 }
 
+// Through the whole recalculation: the branch's stored tube length and the module's fluid values.
 TEST(ComputeEmitterOutputsTest, UsesTheBranchFlowAndItsStoredTubeLength) {
   const float rho = static_cast<float>(CircuitDensity({}));
   const float cp = static_cast<float>(CircuitSpecificHeat({}));

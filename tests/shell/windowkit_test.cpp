@@ -1,6 +1,7 @@
 #include "shell/windowkit.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
@@ -155,8 +156,10 @@ class WindowKitTest : public QObject {
     vireloft::testing::activate(window);
     QHash<QString, QWidget*> named;
     for (QWidget* w : window->findChildren<QWidget*>()) {
+      // Parts of a composite control (a spin box's own line edit) speak through it.
       if (w->window() != window || !(w->focusPolicy() & Qt::TabFocus) ||
-          w->metaObject() == &QWidget::staticMetaObject)
+          w->metaObject() == &QWidget::staticMetaObject ||
+          qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
         continue;
       const QString name = spokenName(w);
       QVERIFY2(!name.trimmed().isEmpty(), qPrintable(w->objectName() + " has no name"));

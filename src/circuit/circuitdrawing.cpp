@@ -1,0 +1,328 @@
+#include "circuit/circuitdrawing.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+
+namespace vireloft::circuit {
+
+namespace {
+
+constexpr int Margin = 4;             // px around the drawing
+constexpr int Gap = 4;                // px between neighbouring controls
+constexpr int CirculatorRadius = 13;  // px
+constexpr int SymbolHalf = 8;         // half the width of a symbol on a pipe
+constexpr int PipeMargin = 11;        // from a branch pipe to the end of its column
+constexpr int LetterRoom = 14;        // room for a point's letter beside a line
+
+// Sizes that follow from the metrics alone.
+struct Extents {
+  int row = 0;          // height of a row of a box with its caption
+  int upper = 0;        // width of the toggle, piping button and resistance label column
+  int lower = 0;        // width of the output rows with the slider beside them
+  int bypassBlock = 0;  // the bypass flow box with its unit
+  int legGap = 0;       // from the circulator's leg to the bypass valve's leg
+  int column = 0;       // the least width of a branch column
+  int onReturn = 0;     // height of the controls centred on the return line
+};
+
+Extents extents(const DrawingMetrics& m) {
+  Extents e;
+  e.row = std::max({m.resultBox.height(), m.unit.height(), m.cvCaption.height()});
+  e.upper = std::max({m.toggle.width(), m.pipingButton.width(), m.resistanceLabel.width()});
+  e.lower = std::max(m.resultBox.width() + Gap + m.unit.width(),
+                     m.cvCaption.width() + Gap + m.resultBox.width()) +
+            Gap + m.sliderWidth;
+  e.bypassBlock = m.resultBox.width() + Gap + m.unit.width();
+  e.legGap = std::max({m.headerButton.width(), m.resistanceLabel.width(),
+                       e.bypassBlock + SymbolHalf + Gap}) +
+             2 * Gap;
+  e.column = std::max({Gap + std::max(e.upper, e.lower) + Gap + SymbolHalf + PipeMargin,
+                       m.headerButton.width() + 2 * Gap + PipeMargin,
+                       m.resistanceLabel.width() + 2 * Gap + PipeMargin});
+  e.onReturn = std::max(m.headerButton.height(), m.resistanceLabel.height());
+  return e;
+}
+
+int networkXOf(const Extents& e) {
+  const int riserX = Margin + std::max(CirculatorRadius, LetterRoom);
+  return riserX + e.legGap + LetterRoom + 10;  // C and D apart
+}
+
+QRect centredAt(int x, int y, const QSize& size) {
+  return {x - size.width() / 2, y - size.height() / 2, size.width(), size.height()};
+}
+
+// A box with its caption or unit in a row of height `row` whose top is `top`.
+QRect inRow(int left, int top, int row, const QSize& size) {
+  return {left, top + (row - size.height()) / 2, size.width(), size.height()};
+}
+
+// Drawing colours: water pipes keep their hue on light and dark windows alike.
+const QColor SupplyWater(205, 60, 50);
+const QColor ReturnWater(50, 110, 205);
+
+}  // namespace
+
+CircuitLayout circuitLayout(const QSize& size, const DrawingMetrics& m) {
+  const Extents e = extents(m);
+  CircuitLayout l;
+  l.riserX = Margin + std::max(CirculatorRadius, LetterRoom);
+  l.bypassX = l.riserX + e.legGap;
+  l.networkX = networkXOf(e);
+  const int column =
+      std::max(e.column, (size.width() - Margin - l.networkX) / std::max(1, MaximumBranches));
+
+  // Rows of a branch column, from the supply line down.
+  l.supplyY = Margin + std::max((m.headerButton.height() + 1) / 2, LetterRoom);
+  const int toggleTop = l.supplyY + std::max(m.headerButton.height() / 2, 3) + Gap;
+  const int pipingTop = toggleTop + m.toggle.height() + Gap;
+  const int labelTop = pipingTop + m.pipingButton.height() + Gap;
+  const int outputTop = labelTop + m.resistanceLabel.height() + Gap;
+  const int flowTop = outputTop + e.row + Gap;
+  const int cvTop = flowTop + e.row + Gap;
+  const int lowerBottom = cvTop + e.row;
+  l.returnY = lowerBottom + Gap + (e.onReturn + 1) / 2;
+
+  for (int i = 0; i < MaximumBranches; ++i) {
+    BranchPlaces& b = l.branches[i];
+    const int start = l.networkX + i * column;
+    const int left = start + Gap;
+    b.pipeX = start + column - PipeMargin;
+    b.headerStartX = i == 0 ? l.networkX : l.branches[i - 1].pipeX;
+    b.toggle = QRect(QPoint(left, toggleTop), m.toggle);
+    b.pipingButton = QRect(QPoint(left, pipingTop), m.pipingButton);
+    b.resistanceLabel = QRect(QPoint(left, labelTop), m.resistanceLabel);
+    b.output = inRow(left, outputTop, e.row, m.resultBox);
+    b.outputUnit = inRow(b.output.right() + 1 + Gap, outputTop, e.row, m.unit);
+    b.flow = inRow(left, flowTop, e.row, m.resultBox);
+    b.flowUnit = inRow(b.flow.right() + 1 + Gap, flowTop, e.row, m.unit);
+    b.cvCaption = inRow(left, cvTop, e.row, m.cvCaption);
+    b.cv = inRow(b.cvCaption.right() + 1 + Gap, cvTop, e.row, m.resultBox);
+    b.slider = QRect(b.pipeX - SymbolHalf - Gap - m.sliderWidth, outputTop, m.sliderWidth,
+                     lowerBottom - outputTop);
+    b.valveSymbol = centredAt(b.pipeX, (outputTop + lowerBottom) / 2, m.valveSymbol);
+    b.zoneValve = QPoint(b.pipeX, toggleTop + m.toggle.height() / 2);
+    b.emitter = QPoint(b.pipeX, pipingTop + m.pipingButton.height() / 2);
+    const int middle = (b.headerStartX + b.pipeX) / 2;
+    b.headerButton = centredAt(middle, l.supplyY, m.headerButton);
+    b.headerLabel = centredAt(middle, l.returnY, m.resistanceLabel);
+  }
+
+  // The circulator and the bypass valve on their legs, the common piping beside F.
+  const int span = l.returnY - l.supplyY;
+  l.circulator = QRectF(l.riserX - CirculatorRadius, l.supplyY + span * 0.35 - CirculatorRadius,
+                        2 * CirculatorRadius, 2 * CirculatorRadius);
+  const int valveY = l.supplyY + span * 3 / 5;
+  l.bypassValve =
+      QRectF(l.bypassX - SymbolHalf, valveY - 2 * SymbolHalf, 2 * SymbolHalf, 4 * SymbolHalf);
+  const int blockLeft = l.bypassX - SymbolHalf - Gap - e.bypassBlock;
+  l.bypassFlow = centredAt(blockLeft + m.resultBox.width() / 2, valveY, m.resultBox);
+  l.bypassUnit = centredAt(l.bypassFlow.right() + 1 + Gap + m.unit.width() / 2, valveY, m.unit);
+  const int commonX = (l.riserX + l.bypassX) / 2;
+  l.commonButton = centredAt(commonX, l.returnY, m.headerButton);
+  l.commonLabel = QRect(QPoint(commonX - m.resistanceLabel.width() / 2,
+                               l.commonButton.top() - Gap - m.resistanceLabel.height()),
+                        m.resistanceLabel);
+  return l;
+}
+
+QSize circuitMinimumSize(const DrawingMetrics& m) {
+  const Extents e = extents(m);
+  const CircuitLayout l = circuitLayout(QSize(), m);
+  const int below = std::max((e.onReturn + 1) / 2, LetterRoom);
+  return {networkXOf(e) + MaximumBranches * e.column + Margin, l.returnY + below + Margin};
+}
+
+CircuitDrawing::CircuitDrawing(QWidget* parent) : QWidget(parent) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void CircuitDrawing::setMetrics(const DrawingMetrics& metrics) {
+  metrics_ = metrics;
+  updateGeometry();
+  relayout();
+}
+
+void CircuitDrawing::setState(const DrawingState& state) {
+  if (state == state_) return;
+  state_ = state;
+  update();
+}
+
+QSize CircuitDrawing::sizeHint() const { return circuitMinimumSize(metrics_); }
+
+QSize CircuitDrawing::minimumSizeHint() const { return circuitMinimumSize(metrics_); }
+
+void CircuitDrawing::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  relayout();
+}
+
+void CircuitDrawing::relayout() {
+  layout_ = circuitLayout(size(), metrics_);
+  emit laidOut();
+  update();
+}
+
+void CircuitDrawing::paintEvent(QPaintEvent*) {
+  const CircuitLayout& l = layout_;
+  const int branches = std::clamp(state_.branches, 1, MaximumBranches);
+  const int lastPipe = l.branches[branches - 1].pipeX;
+  const QColor ink = palette().color(QPalette::WindowText);
+  const QColor paper = palette().color(QPalette::Base);
+  const QColor idle = palette().color(QPalette::Disabled, QPalette::WindowText);
+
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const auto pipe = [&](const QColor& colour, double width = 3.0,
+                        Qt::PenStyle style = Qt::SolidLine) {
+    p.setPen(QPen(colour, width, style, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+  };
+
+  // The loop: up the circulator's leg, along the supply to the last branch, back along the return.
+  pipe(SupplyWater);
+  p.drawPolyline(QPolygonF{QPointF(l.riserX, l.circulator.center().y()),
+                           QPointF(l.riserX, l.supplyY), QPointF(lastPipe, l.supplyY)});
+  pipe(ReturnWater);
+  p.drawPolyline(QPolygonF{QPointF(lastPipe, l.returnY), QPointF(l.riserX, l.returnY),
+                           QPointF(l.riserX, l.circulator.center().y())});
+  if (state_.headers) {
+    // Each header segment is piping of its own: drawn heavier, from its take-off back to the last.
+    for (int i = 0; i < branches; ++i) {
+      const BranchPlaces& b = l.branches[i];
+      pipe(SupplyWater, 6.0);
+      p.drawLine(QPointF(b.headerStartX + 3, l.supplyY), QPointF(b.pipeX - 3, l.supplyY));
+      pipe(ReturnWater, 6.0);
+      p.drawLine(QPointF(b.headerStartX + 3, l.returnY), QPointF(b.pipeX - 3, l.returnY));
+    }
+  }
+
+  // Flow direction: out along the supply, back along the return.
+  const auto arrow = [&](QPointF tip, double direction, const QColor& colour) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(
+        QPolygonF{tip, tip + QPointF(-7 * direction, -4), tip + QPointF(-7 * direction, 4)});
+  };
+  arrow(QPointF((l.riserX + l.bypassX) / 2.0 + 4, l.supplyY), 1, SupplyWater);
+  arrow(QPointF((l.bypassX + l.networkX) / 2.0 - 4, l.returnY), -1, ReturnWater);
+
+  // The branches in use, with their zone valves and emitters.
+  for (int i = 0; i < branches; ++i) {
+    const BranchPlaces& b = l.branches[i];
+    const bool on = state_.on[i];
+    if (on) {
+      pipe(SupplyWater);
+      p.drawLine(QPointF(b.pipeX, l.supplyY), QPointF(b.pipeX, b.emitter.y()));
+      pipe(ReturnWater);
+      p.drawLine(QPointF(b.pipeX, b.emitter.y()), QPointF(b.pipeX, l.returnY));
+    } else {
+      pipe(idle, 3.0, Qt::DashLine);
+      p.drawLine(QPointF(b.pipeX, l.supplyY), QPointF(b.pipeX, l.returnY));
+    }
+    p.setPen(QPen(ink, 1.2));
+    p.setBrush(paper);
+    p.drawEllipse(QPointF(b.pipeX, l.supplyY), 2.5, 2.5);
+    p.drawEllipse(QPointF(b.pipeX, l.returnY), 2.5, 2.5);
+
+    // Zone valve: open, or filled when the branch is off.
+    const QPointF z = b.zoneValve;
+    p.setBrush(on ? paper : ink);
+    p.drawPolygon(
+        QPolygonF{z + QPointF(-6, -8), z + QPointF(6, -8), z + QPointF(-6, 8), z + QPointF(6, 8)});
+    p.drawRect(QRectF(z + QPointF(6, -3), QSizeF(5, 6)));
+
+    const QPointF c = b.emitter;
+    switch (state_.emitters[i]) {
+      case EmitterType::None: break;
+      case EmitterType::FinTube:
+        p.setBrush(paper);
+        p.drawRect(QRectF(c + QPointF(-5, -14), QSizeF(10, 28)));
+        for (int f = -10; f <= 10; f += 4) p.drawLine(c + QPointF(-8, f), c + QPointF(8, f));
+        break;
+      case EmitterType::RadiantFloor: {
+        p.setBrush(paper);
+        p.drawRect(QRectF(c + QPointF(-8, -14), QSizeF(16, 28)));
+        QPolygonF coil;
+        for (int k = 0; k <= 6; ++k)
+          coil << c + QPointF(k % 2 == 0 ? -5 : 5, -11 + k * 22.0 / 6.0)
+               << c + QPointF(k % 2 == 0 ? 5 : -5, -11 + k * 22.0 / 6.0);
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(coil);
+        break;
+      }
+    }
+  }
+
+  // The circulator: a wheel pushing the water up its leg.
+  p.setPen(QPen(ink, 1.5));
+  p.setBrush(paper);
+  p.drawEllipse(l.circulator);
+  const QPointF hub = l.circulator.center();
+  p.setBrush(ink);
+  p.drawPolygon(QPolygonF{hub + QPointF(0, -9), hub + QPointF(-7, 6), hub + QPointF(7, 6)});
+
+  // The bypass valve between C and F, while it is on.
+  if (state_.bypass) {
+    pipe(SupplyWater);
+    p.drawLine(QPointF(l.bypassX, l.supplyY), QPointF(l.bypassX, l.bypassValve.center().y()));
+    pipe(ReturnWater);
+    p.drawLine(QPointF(l.bypassX, l.bypassValve.center().y()), QPointF(l.bypassX, l.returnY));
+    const QRectF v = l.bypassValve;
+    p.setPen(QPen(ink, 1.2));
+    p.setBrush(paper);
+    p.drawPolygon(QPolygonF{v.topLeft(), v.topRight(), v.bottomLeft(), v.bottomRight()});
+    // Its spring, which sets the opening pressure, on a stem beside it.
+    const QPointF stem(v.center().x(), v.center().y());
+    QPolygonF spring{stem, stem + QPointF(SymbolHalf + 2, 0)};
+    for (int k = 0; k < 5; ++k)
+      spring << stem + QPointF(SymbolHalf + 3.5 + 2.5 * k, k % 2 == 0 ? -3 : 3);
+    spring << stem + QPointF(SymbolHalf + 16, 0);
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(spring);
+    p.drawLine(stem + QPointF(SymbolHalf + 16, -4), stem + QPointF(SymbolHalf + 16, 4));
+    for (int y : {l.supplyY, l.returnY}) {
+      p.setBrush(paper);
+      p.drawEllipse(QPointF(l.bypassX, y), 2.5, 2.5);
+    }
+  }
+
+  // The points.
+  QFont font = p.font();
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(ink);
+  const int ascent = QFontMetrics(font).ascent();
+  const auto letter = [&](const QString& name, int x, int y, bool above) {
+    p.drawText(QPointF(x, above ? y - 4 : y + ascent + 2), name);
+  };
+  letter(QStringLiteral("B"), l.riserX - 12, l.supplyY, true);
+  letter(QStringLiteral("A"), l.riserX - 12, l.returnY, false);
+  letter(QStringLiteral("C"), l.bypassX - 4, l.supplyY, true);
+  letter(QStringLiteral("F"), l.bypassX - 4, l.returnY, false);
+  letter(QStringLiteral("D"), l.networkX - 4, l.supplyY, true);
+  letter(QStringLiteral("E"), l.networkX - 4, l.returnY, false);
+}
+
+ValveSymbol::ValveSymbol(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QSize ValveSymbol::sizeHint() const { return {2 * SymbolHalf + 2, 2 * SymbolHalf + 2}; }
+
+void ValveSymbol::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = QRectF(rect()).adjusted(3, 1, -3, -1);
+  p.setPen(QPen(palette().color(QPalette::WindowText), 1.2));
+  p.setBrush(palette().color(QPalette::Base));
+  // A valve across the pipe, with its setting wheel towards the slider.
+  p.drawPolygon(QPolygonF{r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()});
+  p.drawLine(QPointF(r.center().x(), r.center().y()), QPointF(0.5, r.center().y()));
+}
+
+}  // namespace vireloft::circuit

@@ -1,0 +1,237 @@
+#include "circuit/circuitwindow.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <algorithm>
+
+#include "circuit/circuit.h"
+#include "circuit/circuitdrawing.h"
+#include "circuit/circuitfields.h"
+#include "circuit/pipingdialog.h"
+#include "circuit/pipingentry.h"
+#include "circuit/valves.h"
+#include "shell/numbertext.h"
+#include "shell/numericfield.h"
+#include "shell/qtext.h"
+#include "shell/selectionlist.h"
+#include "shell/shell.h"
+#include "shell/windowkit.h"
+
+namespace vireloft::circuit {
+
+using shell::qs;
+
+CircuitWindow::CircuitWindow(shell::Shell& shell)
+    : ModuleWindow(shell::ModuleId::Circuit, shell), c_(buildCircuitControls(moduleArea())) {
+  buildSettingsMenu(c_, addMenu(QStringLiteral("SETTINGS")));
+  setHighFlowNote(c_.highFlowNote);
+  state_ = LoadedCircuitState();
+  connectInputs();
+  connectOptions();
+  connectBranches();
+  // The first valve of the bypass list is selected at load: its range is shown, the threshold
+  // tested, and the first results calculated from it.
+  selectBypassValve();
+  c_.threshold->deselect();  // nothing is selected until the user comes to the field
+}
+
+CircuitWindow::~CircuitWindow() {
+  // The dialog goes first, while the window it reports to is still whole.
+  delete dialog_;
+}
+
+void CircuitWindow::connectInputs() {
+  connect(c_.supply, &shell::NumericField::committed, this,
+          &CircuitWindow::RecomputeAndRecalculate);
+  connect(c_.fluid, &QComboBox::currentIndexChanged, this, &CircuitWindow::RecomputeAndRecalculate);
+  connect(c_.circulator, &QComboBox::currentIndexChanged, this, &CircuitWindow::RecalculateCircuit);
+  connect(c_.branchCount, &shell::NumericField::committed, this, &CircuitWindow::CheckBranchCount);
+  connect(c_.branchSpinner, &QSpinBox::valueChanged, this, [this](int count) {
+    {
+      const QSignalBlocker quiet(c_.branchCount);
+      c_.branchCount->setTextWhole(QString::number(count));
+    }
+    c_.branchCount->validate();  // CheckBranchCount
+  });
+  connect(c_.bypassValve, &QComboBox::currentIndexChanged, this, &CircuitWindow::selectBypassValve);
+  connect(c_.threshold, &shell::NumericField::committed, this, &CircuitWindow::RecalculateCircuit);
+}
+
+void CircuitWindow::connectOptions() {
+  connect(c_.defineHeader, &QRadioButton::toggled, this, [this](bool defined) {
+    state_.headerDefined = defined;
+    RecalculateCircuit();
+  });
+  connect(c_.showValves, &QRadioButton::toggled, this, &CircuitWindow::showValves);
+  connect(c_.bypassOn, &QRadioButton::toggled, this, [this](bool on) {
+    state_.bypassOn = on;
+    RecalculateCircuit();
+  });
+  connect(c_.showResistance, &QAction::triggered, this, [this] { showResistances(true); });
+  connect(c_.hideResistance, &QAction::triggered, this, [this] { showResistances(false); });
+}
+
+void CircuitWindow::connectBranches() {
+  for (int i = 0; i < BranchPositions; ++i) {
+    const BranchControls& b = c_.branches[i];
+    connect(b.on, &QRadioButton::toggled, this, [this, i](bool on) {
+      state_.branchOn[i] = on;
+      RecalculateCircuit();
+    });
+    connect(b.piping, &QPushButton::clicked, this,
+            [this, i] { OpenPipingDialog(SegmentKind::Branch, i); });
+    connect(b.header, &QPushButton::clicked, this,
+            [this, i] { OpenPipingDialog(SegmentKind::Header, i); });
+    connect(b.slider, &QSlider::valueChanged, this, [this, i](int position) {
+      SetValveResistance(state_, i, position);
+      RecalculateCircuit();
+    });
+  }
+  connect(c_.commonPiping, &QPushButton::clicked, this,
+          [this] { OpenPipingDialog(SegmentKind::Header, CommonPiping); });
+}
+
+void CircuitWindow::selectBypassValve() {
+  const auto valve = static_cast<std::int16_t>(c_.bypassValve->selected());
+  c_.range->setResult(qs(BypassRangeText(valve)));
+  c_.threshold->validate();  // pulls the threshold into the valve's range, then recalculates
+}
+
+void CircuitWindow::showValves(bool shown) {
+  if (shown) {
+    ShowBalancingValves(state_);
+  } else {
+    HideBalancingValves(state_);
+  }
+  RecalculateCircuit();
+}
+
+void CircuitWindow::showResistances(bool shown) {
+  if (shown) {
+    RecalculateCircuit();
+  } else {
+    refreshDrawing();  // hides the labels and their notes; nothing to calculate
+  }
+}
+
+void CircuitWindow::CheckBranchCount() {
+  const double count =
+      std::clamp(text::roundHalfEven(c_.branchCount->value()), static_cast<double>(MinimumBranches),
+                 static_cast<double>(MaximumBranches));
+  state_.numberOfBranches = static_cast<std::int16_t>(count);
+  {
+    const QSignalBlocker quiet(c_.branchSpinner);
+    c_.branchSpinner->setValue(state_.numberOfBranches);
+  }
+  RecalculateCircuit();
+}
+
+void CircuitWindow::RecomputeAndRecalculate() {
+  RecomputeSegmentResistances(state_, readInputs());
+  RecalculateCircuit();
+}
+
+void CircuitWindow::RecalculateCircuit() {
+  circuit::RecalculateCircuit(state_, readInputs());
+  refreshDrawing();
+  writeTexts(CircuitDisplayTexts(state_));
+  shell().UpdateHighFlowWarning(moduleId(), state_.highFlow);
+  emit recalculated();
+}
+
+CircuitInputs CircuitWindow::readInputs() const {
+  CircuitInputs inputs;
+  inputs.supplyTemperature = static_cast<float>(c_.supply->value());
+  inputs.fluidIndex = static_cast<std::int16_t>(c_.fluid->selected());
+  inputs.circulatorIndex = static_cast<std::int16_t>(c_.circulator->selected());
+  inputs.bypassIndex = static_cast<std::int16_t>(c_.bypassValve->selected());
+  inputs.threshold = c_.threshold->value();
+  return inputs;
+}
+
+void CircuitWindow::refreshDrawing() {
+  const PartsShown shown = ShownParts(state_, c_.showResistance->isChecked());
+  for (int i = 0; i < BranchPositions; ++i) {
+    const BranchControls& b = c_.branches[i];
+    for (QWidget* w : {static_cast<QWidget*>(b.onOff), static_cast<QWidget*>(b.piping),
+                       static_cast<QWidget*>(b.output), static_cast<QWidget*>(b.outputUnit),
+                       static_cast<QWidget*>(b.flow), static_cast<QWidget*>(b.flowUnit)})
+      w->setVisible(shown.branch[i]);
+    for (QWidget* w : {b.valveImage, static_cast<QWidget*>(b.slider),
+                       static_cast<QWidget*>(b.cvCaption), static_cast<QWidget*>(b.cv)})
+      w->setVisible(shown.valve[i]);
+    b.header->setVisible(shown.header[i]);
+  }
+  c_.commonPiping->setVisible(shown.commonPiping);
+  for (int j = 0; j < ResistanceLabelCount; ++j)
+    c_.resistanceLabels[j]->setVisible(shown.resistanceLabel[j]);
+  c_.resistanceNote->setVisible(shown.resistanceNotes);
+  c_.systemResistance->setVisible(shown.resistanceNotes);
+  c_.systemResistanceCaption->setVisible(shown.resistanceNotes);
+  for (QWidget* part : c_.bypassParts) part->setVisible(shown.bypass);
+
+  DrawingState drawing;
+  drawing.branches = std::clamp<int>(state_.numberOfBranches, 1, MaximumBranches);
+  for (int i = 0; i < MaximumBranches; ++i) {
+    drawing.on[i] = state_.branchOn[i];
+    drawing.emitters[i] = state_.emitters[i].type;
+  }
+  drawing.headers = state_.headerDefined;
+  drawing.bypass = state_.bypassOn;
+  c_.drawing->setState(drawing);
+}
+
+void CircuitWindow::writeTexts(const CircuitTexts& texts) {
+  c_.systemFlow->setResult(qs(texts.systemFlow));
+  c_.headAdded->setResult(qs(texts.headAdded));
+  c_.pressure->setResult(qs(texts.differentialPressure));
+  c_.bypassFlow->setResult(qs(texts.bypassFlow));
+  for (std::size_t i = 0; i < texts.branchFlows.size(); ++i) {
+    c_.branches[i].flow->setResult(qs(texts.branchFlows[i]));
+    c_.branches[i].output->setResult(qs(texts.emitterOutputs[i]));
+  }
+  for (std::size_t i = 0; i < texts.valveCv.size(); ++i)
+    c_.branches[i].cv->setResult(qs(texts.valveCv[i]));
+  c_.resistanceDE->setResult(qs(texts.resistanceDE));
+  c_.systemResistance->setResult(qs(texts.systemResistance));
+  for (int j = 0; j < ResistanceLabelCount; ++j)
+    c_.resistanceLabels[j]->setResult(qs(state_.resistanceLabels[j]));
+}
+
+void CircuitWindow::OpenPipingDialog(SegmentKind kind, int index) {
+  if (!dialog_) {
+    dialog_ = new PipingDialog(this);
+    connect(dialog_, &PipingDialog::modeChosen, this, [this](bool useResistanceInput) {
+      SetSegmentMode(state_, dialog_->kind(), dialog_->index(), useResistanceInput);
+    });
+    connect(dialog_, &PipingDialog::accepted, this, &CircuitWindow::acceptPiping);
+    connect(dialog_, &PipingDialog::closed, this, [this] { setEnabled(true); });
+  }
+  PipingRecord record;
+  record.kind = kind;
+  record.index = index;
+  record.segment = Segment(state_, kind, index);
+  if (kind == SegmentKind::Branch) record.emitter = state_.emitters.at(index);
+  // The window waits while the dialog is open; the dialog itself stays usable.
+  setEnabled(false);
+  dialog_->setEnabled(true);
+  dialog_->open(record);
+}
+
+void CircuitWindow::acceptPiping(const PipingEntry& piping, const EmitterEntry& emitter) {
+  const SegmentKind kind = dialog_->kind();
+  const int index = dialog_->index();
+  if (kind == SegmentKind::Branch) AcceptEmitter(state_, index, emitter);
+  AcceptSegment(state_, readInputs(), kind, index, piping);
+  setEnabled(true);
+  RecalculateCircuit();
+}
+
+}  // namespace vireloft::circuit

@@ -1,0 +1,63 @@
+#pragma once
+// The Hydronic Circuit Simulator window: the circulator, the fluid, the supply temperature, the
+// number of branches and the header, valve and bypass options in; the system flow, head,
+// differential pressure, branch flows, emitter outputs, resistances, valve Cv values and the
+// high-flow note out, on a drawing of the circuit.
+//
+// Every accepted input runs one recalculation: the supply temperature and the fluid first
+// recompute every segment described by tubes and fittings; a new bypass valve first pulls the
+// threshold into its range. The piping dialog edits one segment at a time; the window is
+// disabled while it is open.
+
+#include "circuit/circuitcontrols.h"
+#include "circuit/circuitstate.h"
+#include "circuit/circuittexts.h"
+#include "circuit/pipingentry.h"
+#include "shell/modulewindow.h"
+
+namespace vireloft::circuit {
+
+class PipingDialog;
+
+class CircuitWindow : public shell::ModuleWindow {
+  Q_OBJECT
+
+ public:
+  explicit CircuitWindow(shell::Shell& shell);
+  ~CircuitWindow() override;
+
+  const CircuitState& state() const { return state_; }
+
+  // Reads the inputs, calculates, and shows the drawing, every result and the high-flow note.
+  void RecalculateCircuit();
+  // The supply temperature or the fluid changed: every tubes-and-fittings segment first.
+  void RecomputeAndRecalculate();
+  // numberOfBranches from the branch count field (clamped by its rule), then the recalculation.
+  void CheckBranchCount();
+  // Opens the piping dialog for a branch, a header segment or (header index 12) the common piping.
+  void OpenPipingDialog(SegmentKind kind, int index);
+
+  PipingDialog* pipingDialog() const { return dialog_; }
+
+ signals:
+  // One recalculation ran (once per accepted input).
+  void recalculated();
+
+ private:
+  void connectInputs();
+  void connectOptions();
+  void connectBranches();
+  void selectBypassValve();
+  void showValves(bool shown);
+  void showResistances(bool shown);
+  void acceptPiping(const PipingEntry& piping, const EmitterEntry& emitter);
+  CircuitInputs readInputs() const;
+  void refreshDrawing();
+  void writeTexts(const CircuitTexts& texts);
+
+  CircuitControls c_;
+  CircuitState state_;
+  PipingDialog* dialog_ = nullptr;
+};
+
+}  // namespace vireloft::circuit

@@ -1,0 +1,705 @@
+#include "circuit/circuitwindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTextEdit>
+
+#include "circuit/pipingdialog.h"
+#include "shell/helpwindow.h"
+#include "shell/numericfield.h"
+#include "shell/qtext.h"
+#include "shell/shell.h"
+#include "shell/windowkit.h"
+#include "support/shellfixture.h"
+#include "support/uitest.h"
+
+using vireloft::circuit::CircuitWindow;
+using vireloft::circuit::PipingDialog;
+using vireloft::shell::arrayName;
+using vireloft::shell::ModuleId;
+using vireloft::shell::NumericField;
+using vireloft::shell::pixelsFromTwips;
+using vireloft::shell::kit::ResultBox;
+using vireloft::shell::kit::ResultLabel;
+using namespace vireloft::testing;
+
+class CircuitWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  ShellFixture fixture_;
+  CircuitWindow* window_ = nullptr;
+
+  QString text(const QString& name) { return find<QLineEdit>(window_, name)->text(); }
+  QString caption(const QString& name) { return find<QLabel>(window_, name)->text(); }
+  bool shown(const QString& name) { return find<QWidget>(window_, name)->isVisible(); }
+  QComboBox* list(const QString& name) { return find<QComboBox>(window_, name); }
+  QAction* item(const QString& name) { return find<QAction>(window_, name); }
+
+  void enter(const QString& name, const QString& typed) {
+    NumericField* f = find<NumericField>(window_, name);
+    typeInto(f, typed);
+    pressEnter(f);
+  }
+
+  // Clicks a button; an option button on its indicator, which a click elsewhere may miss.
+  static void clickButton(QAbstractButton* button) {
+    QVERIFY(button);
+    const bool option = qobject_cast<QRadioButton*>(button) != nullptr;
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      option ? QPoint(6, button->height() / 2) : button->rect().center());
+  }
+  void click(const QString& name) { clickButton(find<QAbstractButton>(window_, name)); }
+
+  PipingDialog* openPiping(const QString& button) {
+    click(button);
+    PipingDialog* dialog = window_->pipingDialog();
+    if (!dialog || !dialog->isVisible())
+      QTest::qFail("the piping dialog did not open", __FILE__, __LINE__);
+    return dialog;
+  }
+
+  // Describes branch `i` by a typed resistance in the piping dialog.
+  void typeBranchResistance(int i, const QString& resistance) {
+    PipingDialog* dialog = openPiping(arrayName("DefinePipingCMD", i));
+    clickButton(find<QRadioButton>(dialog, QStringLiteral("UseEQresistanceOpt")));
+    auto* field = find<NumericField>(dialog, QStringLiteral("EqResistance"));
+    typeInto(field, resistance);
+    pressEnter(field);
+    clickButton(find<QPushButton>(dialog, QStringLiteral("Pipingcmd")));
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(window_->isEnabled());
+  }
+
+  // Gives branch `i` an emitter in the piping dialog, with its options set by `setUp`.
+  void chooseEmitter(int i, int type, const std::function<void(PipingDialog*)>& setUp = {}) {
+    PipingDialog* dialog = openPiping(arrayName("DefinePipingCMD", i));
+    clickButton(find<QRadioButton>(dialog, arrayName("Heatemittertype", type)));
+    if (setUp) setUp(dialog);
+    clickButton(find<QPushButton>(dialog, QStringLiteral("Pipingcmd")));
+  }
+
+  static void settleLayouts() {
+    for (int pass = 0; pass < 8; ++pass)
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  }
+
+ private slots:
+  void init() {
+    window_ = qobject_cast<CircuitWindow*>(fixture_.makeShell().loadModule(ModuleId::Circuit));
+    QVERIFY(window_);
+    activate(window_);
+  }
+  void cleanup() { fixture_.tearDown(); }
+
+  void showsTheDefaultCircuitAtOnceAfterLoad() {
+    QCOMPARE(window_->objectName(), QStringLiteral("Circalc"));
+    QCOMPARE(window_->windowTitle(),
+             QStringLiteral("Hydronic Circuit Simulator    Lernova  V. 1.02"));
+    QCOMPARE(list("Circulatorcombo")->count(), 105);
+    QCOMPARE(list("Circulatorcombo")->currentText(), QStringLiteral("Taco 007"));
+    QCOMPARE(list("Fluid")->count(), 9);
+    QCOMPARE(list("Fluid")->currentText(), QStringLiteral("Water"));
+    QCOMPARE(list("Bypasscombo")->count(), 10);
+    QCOMPARE(list("Bypasscombo")->currentText(), QStringLiteral("Caleffi 519500(3/4)"));
+    QCOMPARE(text("Inlettemp"), QStringLiteral("180"));
+    QCOMPARE(text("NumberofBranchestxt"), QStringLiteral("1"));
+    QCOMPARE(text("Threshold"), QStringLiteral("1.42"));
+    QCOMPARE(caption("RangeLbl"), QStringLiteral("Range 1.42 To 8.52"));
+    QCOMPARE(find<QSpinBox>(window_, "BranchCircuitnumberUpDown1")->value(), 1);
+
+    // Every segment still holds the stored 0.2751.
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("7.34"));
+    QCOMPARE(text("PressureFT"), QStringLiteral("8.99"));
+    QCOMPARE(text("PressurePSI"), QStringLiteral("3.79"));
+    QCOMPARE(text("FlowrateBranch(0)"), QStringLiteral("7.34"));
+    QCOMPARE(text("BTUHR(0)"), QStringLiteral("0.0"));
+    QCOMPARE(text("ResistDE"), QStringLiteral(".2751"));
+    QCOMPARE(text("ResistanceSYS"), QStringLiteral(".2751"));
+    QCOMPARE(text("FlowrateBranch(12)"), QStringLiteral("0.0"));
+    for (int i = 0; i < 12; ++i)
+      QCOMPARE(caption(arrayName("Label15", i)), QStringLiteral(".2751"));
+    for (int i = 12; i < 25; ++i)
+      QCOMPARE(caption(arrayName("Label15", i)), QStringLiteral("0.2751"));
+
+    // Options at their defaults, one branch position drawn, nothing else shown.
+    for (const char* option : {"Noheaderpiping", "DonotShowbalancevalves", "BypassOffoption",
+                               "OnBranchOption(0)", "OnBranchOption(1)", "OnBranchOption(2)"})
+      QVERIFY2(find<QRadioButton>(window_, option)->isChecked(), option);
+    QVERIFY(!item("ShowResistance")->isChecked());
+    QVERIFY(item("DONOTSHOWResistance")->isChecked());
+    for (const char* name : {"BranchONoff(0)", "DefinePipingCMD(0)", "FlowrateBranch(0)",
+                             "GPMlabel(0)", "BTUHR(0)", "Label16", "ResistDE"})
+      QVERIFY2(shown(name), name);
+    for (const char* name : {"BranchONoff(1)",
+                             "DefinePipingCMD(2)",
+                             "FlowrateBranch(1)",
+                             "BTUHR(2)",
+                             "DefineHeaderpipe(0)",
+                             "DefineHeaderpipe(12)",
+                             "BalanceVScroll(0)",
+                             "Balancevalveimage(0)",
+                             "CVvalue(0)",
+                             "Label2(0)",
+                             "Label15(0)",
+                             "Label15(24)",
+                             "Label17",
+                             "ResistanceSYS",
+                             "ResistanceLBl",
+                             "Bypasscombo",
+                             "Threshold",
+                             "RangeLbl",
+                             "Label6",
+                             "Label12",
+                             "Label13",
+                             "FlowrateBranch(12)",
+                             "GPMlabel(12)",
+                             "NoteHignFlow"})
+      QVERIFY2(!shown(name), name);
+    QVERIFY(window_->findChild<PipingDialog*>() == nullptr);
+  }
+
+  void aRecomputeReplacesTheStoredResistance() {
+    item("ShowResistance")->trigger();
+    QCOMPARE(caption("Label15(0)"), QStringLiteral(".2751"));
+    // 100 ft of 3/4" copper with water at 170 °F: 0.27961.
+    enter("Inlettemp", "180");
+    QCOMPARE(caption("Label15(0)"), QStringLiteral(".2796"));
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("7.28"));
+    QCOMPARE(text("PressureFT"), QStringLiteral("9.02"));
+    QCOMPARE(text("ResistDE"), QStringLiteral(".27961"));
+  }
+
+  void aNewFluidRecomputesTheSegmentsBeforeTheFlows() {
+    item("ShowResistance")->trigger();
+    QSignalSpy recalculations(window_, &CircuitWindow::recalculated);
+    list("Fluid")->setCurrentIndex(4);  // 50% ethylene glycol: every tube segment changes
+    QCOMPARE(recalculations.count(), 1);
+    QVERIFY(caption("Label15(0)") != QStringLiteral(".2751"));
+    QVERIFY(caption("Label15(0)") != QStringLiteral(".2796"));
+    QVERIFY(text("SysFlowrateTxt") != QStringLiteral("7.34"));
+    // Back to water: the flow is that of the recomputed water resistance.
+    list("Fluid")->setCurrentIndex(0);
+    QCOMPARE(caption("Label15(0)"), QStringLiteral(".2796"));
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("7.28"));
+    // The same selection again does nothing.
+    list("Fluid")->setCurrentIndex(0);
+    QCOMPARE(recalculations.count(), 2);
+  }
+
+  void aNewCirculatorRecalculatesAtOnce() {
+    QSignalSpy recalculations(window_, &CircuitWindow::recalculated);
+    list("Circulatorcombo")->setCurrentIndex(0);  // "Armstrong Astro 30/30B"
+    QCOMPARE(recalculations.count(), 1);
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("7.12"));
+    QCOMPARE(text("PressureFT"), QStringLiteral("8.55"));
+    list("Circulatorcombo")->setCurrentIndex(0);
+    QCOMPARE(recalculations.count(), 1);
+    list("Circulatorcombo")->setCurrentIndex(87);
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("7.34"));  // the stored resistance still
+  }
+
+  void threeBranchesShareTheFlow() {
+    enter("NumberofBranchestxt", "3");
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("16.08"));
+    QCOMPARE(text("PressureFT"), QStringLiteral("5.20"));
+    for (int i = 0; i < 3; ++i) {
+      QCOMPARE(text(arrayName("FlowrateBranch", i)), QStringLiteral("5.36"));
+      QVERIFY(shown(arrayName("BranchONoff", i)));
+      QVERIFY(shown(arrayName("DefinePipingCMD", i)));
+    }
+    QCOMPARE(text("ResistDE"), QStringLiteral(".04023"));
+    QCOMPARE(find<QSpinBox>(window_, "BranchCircuitnumberUpDown1")->value(), 3);
+  }
+
+  void everyBranchOffLeavesTheCirculatorAtItsShutOffHead() {
+    enter("NumberofBranchestxt", "2");
+    click("Offbranchoption(0)");
+    QCOMPARE(text("FlowrateBranch(0)"), QStringLiteral("0.0"));
+    QVERIFY(text("SysFlowrateTxt") != QStringLiteral("0.0"));
+    click("Offbranchoption(1)");
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("0.0"));
+    QCOMPARE(text("PressureFT"), QStringLiteral("11.00"));
+    QCOMPARE(text("PressurePSI"), QStringLiteral("4.64"));
+    QCOMPARE(text("FlowrateBranch(1)"), QStringLiteral("0.0"));
+    QCOMPARE(text("ResistDE"), QStringLiteral("N/A"));
+    QCOMPARE(text("ResistanceSYS"), QStringLiteral("N/A"));
+    click("OnBranchOption(0)");
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("7.34"));
+  }
+
+  void theBranchCountIsClampedSilentlyAndFollowedByTheSpinner_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shownCount");
+    QTest::addColumn<int>("positions");
+    QTest::newRow("above") << "5"
+                           << "3" << 3;
+    QTest::newRow("below") << "0"
+                           << "1" << 1;
+    QTest::newRow("inside") << "2"
+                            << "2" << 2;
+  }
+  void theBranchCountIsClampedSilentlyAndFollowedByTheSpinner() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shownCount);
+    QFETCH(int, positions);
+    const int before = beeps();
+    enter("NumberofBranchestxt", typed);
+    QCOMPARE(text("NumberofBranchestxt"), shownCount);
+    QCOMPARE(beeps(), before);
+    QCOMPARE(window_->state().numberOfBranches, positions);
+    QCOMPARE(find<QSpinBox>(window_, "BranchCircuitnumberUpDown1")->value(), positions);
+    for (int i = 0; i < 12; ++i) QCOMPARE(shown(arrayName("DefinePipingCMD", i)), i < positions);
+  }
+
+  void theSpinnerStepsTheCountAndStopsAtItsEnds() {
+    auto* spinner = find<QSpinBox>(window_, "BranchCircuitnumberUpDown1");
+    QSignalSpy recalculations(window_, &CircuitWindow::recalculated);
+    QTest::keyClick(spinner, Qt::Key_Up);
+    QCOMPARE(text("NumberofBranchestxt"), QStringLiteral("2"));
+    QCOMPARE(window_->state().numberOfBranches, 2);
+    QCOMPARE(recalculations.count(), 1);
+    QTest::keyClick(spinner, Qt::Key_Up);
+    QCOMPARE(text("NumberofBranchestxt"), QStringLiteral("3"));
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("16.08"));
+    // Up from 3 leaves 3, and nothing is calculated again.
+    QTest::keyClick(spinner, Qt::Key_Up);
+    QCOMPARE(text("NumberofBranchestxt"), QStringLiteral("3"));
+    QCOMPARE(window_->state().numberOfBranches, 3);
+    QCOMPARE(recalculations.count(), 2);
+    for (int step = 0; step < 3; ++step) QTest::keyClick(spinner, Qt::Key_Down);
+    QCOMPARE(text("NumberofBranchestxt"), QStringLiteral("1"));
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("7.34"));
+  }
+
+  void theSupplyTemperatureIsClampedWithABeep_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("corrected");
+    QTest::addColumn<int>("beepCount");
+    QTest::newRow("above") << "300"
+                           << "250" << 1;
+    QTest::newRow("below") << "40"
+                           << "50" << 1;
+    QTest::newRow("at the limit") << "250"
+                                  << "250" << 0;
+    QTest::newRow("leading zeros") << "0170"
+                                   << "170" << 0;
+  }
+  void theSupplyTemperatureIsClampedWithABeep() {
+    QFETCH(QString, typed);
+    QFETCH(QString, corrected);
+    QFETCH(int, beepCount);
+    const int before = beeps();
+    enter("Inlettemp", typed);
+    QCOMPARE(text("Inlettemp"), corrected);
+    QCOMPARE(beeps() - before, beepCount);
+    // The field takes whole numbers only.
+    typeInto(find<NumericField>(window_, "Inlettemp"), QStringLiteral("1.5"));
+    QCOMPARE(text("Inlettemp"), QStringLiteral("15"));
+  }
+
+  void headerPipingShowsItsButtonsAndLabels() {
+    enter("NumberofBranchestxt", "2");
+    click("Defineheader");
+    for (int i = 0; i < 12; ++i) QCOMPARE(shown(arrayName("DefineHeaderpipe", i)), i < 2);
+    QVERIFY(shown("DefineHeaderpipe(12)"));
+    for (int i = 0; i < 25; ++i) QVERIFY(!shown(arrayName("Label15", i)));
+
+    item("ShowResistance")->trigger();
+    for (int i = 0; i < 25; ++i) {
+      const bool expected = i < 2 || i == 12 || i == 13 || i == 24;
+      QVERIFY2(shown(arrayName("Label15", i)) == expected, qPrintable(QString::number(i)));
+    }
+    QVERIFY(shown("Label17") && shown("ResistanceSYS") && shown("ResistanceLBl"));
+
+    // The header segments and the common piping count now, 0.2751 each: 0.66199 in all.
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("4.68"));
+    click("Noheaderpiping");
+    for (int i = 0; i <= 12; ++i) QVERIFY(!shown(arrayName("DefineHeaderpipe", i)));
+    for (int i = 0; i < 25; ++i) QCOMPARE(shown(arrayName("Label15", i)), i < 2);
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("12.6"));
+  }
+
+  void theResistanceItemsAreAPairAndHideWithoutCalculating() {
+    QAction* showItem = item("ShowResistance");
+    QAction* hideItem = item("DONOTSHOWResistance");
+    QVERIFY(showItem->isCheckable() && hideItem->isCheckable());
+    QCOMPARE(showItem->text(), QStringLiteral("Show Resistance Of Each"));
+    QCOMPARE(hideItem->text(), QStringLiteral("Do Not Show Resistance Of Each"));
+    auto* settings = find<QMenu>(window_, "Settings");
+    QCOMPARE(settings->title(), QStringLiteral("SETTINGS"));
+    QVERIFY(window_->menuBar()->actions().contains(settings->menuAction()));
+
+    QSignalSpy recalculations(window_, &CircuitWindow::recalculated);
+    showItem->trigger();
+    QVERIFY(showItem->isChecked() && !hideItem->isChecked());
+    QCOMPARE(recalculations.count(), 1);
+    QVERIFY(shown("Label15(0)") && shown("Label17") && shown("ResistanceSYS"));
+    hideItem->trigger();
+    QVERIFY(!showItem->isChecked() && hideItem->isChecked());
+    QCOMPARE(recalculations.count(), 1);
+    QVERIFY(!shown("Label15(0)") && !shown("Label17") && !shown("ResistanceSYS") &&
+            !shown("ResistanceLBl"));
+    QVERIFY(shown("Label16"));
+  }
+
+  void aTypedResistanceStaysThroughTemperatureAndFluid() {
+    item("ShowResistance")->trigger();
+    typeBranchResistance(0, QStringLiteral("0.5"));
+    QCOMPARE(caption("Label15(0)"), QStringLiteral(".5"));
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("5.42"));
+    enter("Inlettemp", "120");
+    list("Fluid")->setCurrentIndex(8);
+    list("Fluid")->setCurrentIndex(0);
+    QCOMPARE(window_->state().branchResistance[0], 0.5);
+    QCOMPARE(caption("Label15(0)"), QStringLiteral(".5"));
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("5.42"));
+  }
+
+  void aResistanceModeClickedBeforeCancelStays() {
+    PipingDialog* dialog = openPiping("DefinePipingCMD(0)");
+    clickButton(find<QRadioButton>(dialog, "UseEQresistanceOpt"));
+    clickButton(find<QPushButton>(dialog, "CancelButton"));
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(window_->isEnabled());
+    QVERIFY(window_->state().branchSegments[0].useResistanceInput);
+    // Its stored resistance is no longer recomputed.
+    enter("Inlettemp", "180");
+    QCOMPARE(window_->state().branchResistance[0], 0.2751);
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("7.34"));
+    // The next opening shows the resistance field.
+    dialog = openPiping("DefinePipingCMD(0)");
+    QVERIFY(find<QRadioButton>(dialog, "UseEQresistanceOpt")->isChecked());
+    QVERIFY(find<QLineEdit>(dialog, "EqResistance")->isVisible());
+    QVERIFY(!find<QLineEdit>(dialog, "Pipingtxt(0)")->isVisible());
+    clickButton(find<QPushButton>(dialog, "CancelButton"));
+  }
+
+  void emittersShowTheirOutputUnderTheBranch() {
+    chooseEmitter(0, 1);
+    QCOMPARE(text("BTUHR(0)"), QStringLiteral("2291"));
+    chooseEmitter(0, 2);
+    QCOMPARE(text("BTUHR(0)"), QStringLiteral("5141"));
+    click("Offbranchoption(0)");
+    QCOMPARE(text("BTUHR(0)"), QStringLiteral("0.0"));
+    click("OnBranchOption(0)");
+    QCOMPARE(text("BTUHR(0)"), QStringLiteral("5141"));
+    chooseEmitter(0, 0);
+    QCOMPARE(text("BTUHR(0)"), QStringLiteral("0.0"));
+  }
+
+  void aFloorBeyondItsFitGivesOffNothing() {
+    // "Bottom side tube & Plate, Tubing 8" under a finish floor of R 2.5.
+    chooseEmitter(0, 2, [](PipingDialog* dialog) {
+      find<QComboBox>(dialog, "FloorConstructCombo")->setCurrentIndex(10);
+      auto* r = find<NumericField>(dialog, "FinishedFloorRValue");
+      typeInto(r, QStringLiteral("2.5"));
+      pressEnter(r);
+    });
+    QCOMPARE(window_->state().emitters[0].finishFloorR, 2.5f);
+    QCOMPARE(text("BTUHR(0)"), QStringLiteral("0.0"));
+    QCOMPARE(window_->state().emitters[0].outletTemperature, 180.0f);
+  }
+
+  void theBypassOpensAboveItsThreshold() {
+    QSignalSpy recalculations(window_, &CircuitWindow::recalculated);
+    click("BypassOnOption");
+    QCOMPARE(recalculations.count(), 1);
+    for (const char* name : {"Label6", "Bypasscombo", "Label12", "Threshold", "Label13", "RangeLbl",
+                             "GPMlabel(12)", "FlowrateBranch(12)"})
+      QVERIFY2(shown(name), name);
+    QCOMPARE(text("FlowrateBranch(0)"), QStringLiteral("6.47"));
+    QCOMPARE(text("FlowrateBranch(12)"), QStringLiteral("5.40"));
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("11.87"));
+
+    // At 8.52 psi the circulator cannot reach the threshold: the valve stays shut.
+    enter("Threshold", "8.52");
+    QCOMPARE(text("Threshold"), QStringLiteral("8.52"));
+    QCOMPARE(text("FlowrateBranch(12)"), QStringLiteral("0.0"));
+    QCOMPARE(text("FlowrateBranch(0)"), QStringLiteral("7.34"));
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("7.34"));
+
+    // With every branch off the whole circulator flow passes the valve: 7.70 gpm, where the
+    // circulator's 8.87 ft meet 1.42 psi + 0.301 psi per gpm.
+    enter("Threshold", "1.42");
+    click("Offbranchoption(0)");
+    QCOMPARE(text("FlowrateBranch(0)"), QStringLiteral("0.0"));
+    QCOMPARE(text("FlowrateBranch(12)"), QStringLiteral("7.70"));
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("7.7"));
+    QCOMPARE(text("PressureFT"), QStringLiteral("8.87"));
+    QCOMPARE(text("ResistDE"), QStringLiteral("N/A"));
+    QCOMPARE(text("ResistanceSYS"), QStringLiteral("N/A"));
+
+    click("BypassOffoption");
+    QVERIFY(!shown("Bypasscombo") && !shown("FlowrateBranch(12)"));
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("0.0"));
+    QCOMPARE(text("PressureFT"), QStringLiteral("11.00"));
+  }
+
+  void aNewValvePullsTheThresholdIntoItsRange() {
+    click("BypassOnOption");
+    enter("Threshold", "8");
+    const int before = beeps();
+    QSignalSpy recalculations(window_, &CircuitWindow::recalculated);
+    list("Bypasscombo")->setCurrentIndex(2);  // "Danfosss AVDO 15 (1/2)"
+    QCOMPARE(text("Threshold"), QStringLiteral("7.3"));
+    QCOMPARE(caption("RangeLbl"), QStringLiteral("Range 0.8 To 7.3"));
+    QCOMPARE(beeps() - before, 1);
+    QCOMPARE(recalculations.count(), 1);
+    // The same valve again does nothing; a value below the range is pulled up.
+    list("Bypasscombo")->setCurrentIndex(2);
+    QCOMPARE(recalculations.count(), 1);
+    enter("Threshold", "0.5");
+    QCOMPARE(text("Threshold"), QStringLiteral("0.8"));
+    QCOMPARE(beeps() - before, 2);
+  }
+
+  void balancingSlidersSetTheValvesAndTheirCv() {
+    enter("NumberofBranchestxt", "2");
+    click("Showbalancevalves");
+    for (int i = 0; i < 12; ++i) {
+      for (const char* base : {"BalanceVScroll", "CVvalue", "Label2", "Balancevalveimage"})
+        QCOMPARE(shown(arrayName(base, i)), i < 2);
+    }
+    auto* slider = find<QSlider>(window_, "BalanceVScroll(0)");
+    QCOMPARE(slider->orientation(), Qt::Vertical);
+    QCOMPARE(slider->minimum(), 0);
+    QCOMPARE(slider->maximum(), 500);
+    QCOMPARE(slider->value(), 0);
+    QVERIFY(slider->invertedAppearance());      // 0 at the top
+    QTest::keyClick(slider, Qt::Key_PageDown);  // down the slider: more resistance
+    QCOMPARE(slider->value(), 10);
+    QCOMPARE(window_->state().valveResistance[0], 1.0f);
+    QTest::keyClick(slider, Qt::Key_PageUp);
+    QCOMPARE(slider->value(), 0);
+    QCOMPARE(text("CVvalue(0)"), QStringLiteral("N/A"));
+
+    enter("NumberofBranchestxt", "1");
+    slider->setValue(25);  // 2.5 ft/gpm^1.75 more in the branch: 2.142 gpm, Cv 1.0568
+    QCOMPARE(window_->state().valveResistance[0], 2.5f);
+    QCOMPARE(text("FlowrateBranch(0)"), QStringLiteral("2.14"));
+    QCOMPARE(text("CVvalue(0)"), QStringLiteral("1.057"));
+    click("Offbranchoption(0)");
+    QCOMPARE(text("CVvalue(0)"), QStringLiteral("N/A"));
+    click("OnBranchOption(0)");
+    slider->setValue(0);
+    QCOMPARE(text("CVvalue(0)"), QStringLiteral("N/A"));
+    QCOMPARE(text("FlowrateBranch(0)"), QStringLiteral("7.34"));
+
+    // Hidden again, the valves take nothing from the branch; their setting is kept.
+    slider->setValue(25);
+    click("DonotShowbalancevalves");
+    QVERIFY(!shown("BalanceVScroll(0)"));
+    QCOMPARE(text("FlowrateBranch(0)"), QStringLiteral("7.34"));
+    click("Showbalancevalves");
+    QCOMPARE(slider->value(), 25);
+    QCOMPARE(text("FlowrateBranch(0)"), QStringLiteral("2.14"));
+  }
+
+  void aSliderOnATypedBranchChangesItsCvButNotItsFlow() {
+    click("Showbalancevalves");
+    typeBranchResistance(0, QStringLiteral("0.5"));
+    QCOMPARE(text("FlowrateBranch(0)"), QStringLiteral("5.42"));
+    find<QSlider>(window_, "BalanceVScroll(0)")->setValue(25);
+    QCOMPARE(text("FlowrateBranch(0)"), QStringLiteral("5.42"));
+    QVERIFY(text("CVvalue(0)") != QStringLiteral("N/A"));
+    // Showing the valves again adds the slider's resistance to the typed branch.
+    click("DonotShowbalancevalves");
+    click("Showbalancevalves");
+    QCOMPARE(window_->state().branchResistance[0], 3.0);
+  }
+
+  void theHighFlowNoteIsSharedThroughTheShell() {
+    typeBranchResistance(0, QStringLiteral("0.002"));  // 23.9 gpm at 0.52 ft of 11
+    QVERIFY(shown("NoteHignFlow"));
+    const QString note = find<QGroupBox>(window_, "NoteHignFlow")->findChild<QLabel*>()->text();
+    QCOMPARE(note, QString::fromUtf8(vireloft::shell::kit::HighFlowNoteText));
+    QCOMPARE(find<QGroupBox>(window_, "NoteHignFlow")->title(), QStringLiteral("Warning"));
+    // The other simulator's recalculation hides it; this window's next one shows it again.
+    fixture_.shell()->UpdateHighFlowWarning(ModuleId::Baseboard, false);
+    QVERIFY(!shown("NoteHignFlow"));
+    enter("Inlettemp", "180");
+    QVERIFY(shown("NoteHignFlow"));
+    enter("NumberofBranchestxt", "1");
+    typeBranchResistance(0, QStringLiteral("0.5"));
+    QVERIFY(!shown("NoteHignFlow"));
+  }
+
+  void everyInputRecalculatesOnceAndWritesEachResultOnce() {
+    enter("NumberofBranchestxt", "3");
+    click("Defineheader");
+    click("Showbalancevalves");
+    click("BypassOnOption");
+    item("ShowResistance")->trigger();
+    const std::vector<std::pair<QString, std::function<void()>>> inputs = {
+        {"supply", [this] { enter("Inlettemp", "175"); }},
+        {"branch count", [this] { enter("NumberofBranchestxt", "2"); }},
+        {"spinner",
+         [this] {
+           QTest::keyClick(find<QSpinBox>(window_, "BranchCircuitnumberUpDown1"), Qt::Key_Up);
+         }},
+        {"circulator", [this] { list("Circulatorcombo")->setCurrentIndex(88); }},
+        {"fluid", [this] { list("Fluid")->setCurrentIndex(2); }},
+        {"headers", [this] { click("Noheaderpiping"); }},
+        {"valves", [this] { click("DonotShowbalancevalves"); }},
+        {"branch toggle", [this] { click("Offbranchoption(1)"); }},
+        {"bypass valve", [this] { list("Bypasscombo")->setCurrentIndex(1); }},
+        {"threshold", [this] { enter("Threshold", "2"); }},
+        {"bypass toggle", [this] { click("BypassOffoption"); }},
+        {"valves again", [this] { click("Showbalancevalves"); }},
+        {"slider", [this] { find<QSlider>(window_, "BalanceVScroll(2)")->setValue(40); }},
+        {"piping dialog",
+         [this] {
+           PipingDialog* dialog = openPiping("DefinePipingCMD(2)");
+           clickButton(find<QPushButton>(dialog, "Pipingcmd"));
+         }},
+    };
+    auto* systemFlow = find<QLineEdit>(window_, "SysFlowrateTxt");
+    for (const auto& [name, input] : inputs) {
+      // Leaving the last field validates it and recalculates: that belongs to the last input.
+      leaveTo(find<QPushButton>(window_, "PrintScreen"));
+      QSignalSpy recalculations(window_, &CircuitWindow::recalculated);
+      QSignalSpy writes(systemFlow, &QLineEdit::textChanged);
+      input();
+      QVERIFY2(recalculations.count() == 1, qPrintable(name));
+      QVERIFY2(writes.count() <= 1, qPrintable(name));
+    }
+  }
+
+  void theHelpButtonShowsTheCircuitHelpWithTheEnforcedRanges() {
+    click("Help");
+    auto* help = fixture_.shell()->help(vireloft::shell::HelpId::Circuit);
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->objectName(), QStringLiteral("HelpForm"));
+    QVERIFY(window_->isVisible());
+    const QString text = find<QTextEdit>(help, "license")->toPlainText();
+    for (const char* topic :
+         {"GENERAL", "INPUTS", "OUTPUTS", "PRINT SCREEN", "1 to 3", "50 to 250", "1 to 1000 ft",
+          "0 to 100", "0.002 to 100", "50 to 90", "0 to 2000", "0 to 2.5", "30 to 100",
+          "0 to 50 in steps of 0.1", "\"Show Resistance Of Each\"", "\"SETTINGS\""})
+      QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
+  }
+
+  void everyNamedControlHasItsKindAndCaption() {
+    for (const char* name : {"Noheaderpiping", "Defineheader", "DonotShowbalancevalves",
+                             "Showbalancevalves", "BypassOffoption", "BypassOnOption"})
+      QVERIFY2(find<QRadioButton>(window_, name), name);
+    for (int i = 0; i < 12; ++i) {
+      QCOMPARE(find<QRadioButton>(window_, arrayName("OnBranchOption", i))->text(),
+               QStringLiteral("On"));
+      QCOMPARE(find<QRadioButton>(window_, arrayName("Offbranchoption", i))->text(),
+               QStringLiteral("Off"));
+      QVERIFY(find<QWidget>(window_, arrayName("BranchONoff", i)));
+      QCOMPARE(find<QPushButton>(window_, arrayName("DefinePipingCMD", i))->text(),
+               QStringLiteral("Define Piping  + Heat Emitter"));
+      QVERIFY(find<QSlider>(window_, arrayName("BalanceVScroll", i)));
+      QVERIFY(find<QWidget>(window_, arrayName("Balancevalveimage", i)));
+      QCOMPARE(caption(arrayName("Label2", i)), QStringLiteral("Cv"));
+      QVERIFY(find<ResultBox>(window_, arrayName("CVvalue", i)));
+      QVERIFY(find<ResultBox>(window_, arrayName("BTUHR", i)));
+    }
+    for (int i = 0; i <= 12; ++i) {
+      QCOMPARE(find<QPushButton>(window_, arrayName("DefineHeaderpipe", i))->text(),
+               QStringLiteral("Define Piping"));
+      QVERIFY(find<ResultBox>(window_, arrayName("FlowrateBranch", i)));
+      QCOMPARE(caption(arrayName("GPMlabel", i)), QStringLiteral("GPM"));
+    }
+    for (int i = 0; i < 25; ++i) QVERIFY(find<ResultLabel>(window_, arrayName("Label15", i)));
+    for (const char* name :
+         {"SysFlowrateTxt", "PressureFT", "PressurePSI", "ResistDE", "ResistanceSYS"})
+      QVERIFY2(find<ResultBox>(window_, name), name);
+    QVERIFY(find<ResultLabel>(window_, "RangeLbl"));
+    QVERIFY(find<QSpinBox>(window_, "BranchCircuitnumberUpDown1"));
+    const QList<QPair<QString, QString>> captions = {
+        {"Label14", "Circulator "},
+        {"Label7", "System Fluid"},
+        {"Inlet", " Fluid Supply Temperature"},
+        {"UnitsTemplb", "\u00b0 F"},
+        {"Label1", "Number of Branch Circuits"},
+        {"Label6", "Bypass Valve"},
+        {"Label12", "  Threshold        Pressure"},
+        {"Label13", "psi"},
+        {"ResistanceLBl", "Total System Resistance  across pump"},
+        {"Label16",
+         "*  The Resistance numbers can be shown by using the Settings Pull-Down Menu.    "},
+        {"Label17", "*  All Blue numbers indicate Branch resistance or Header resistance.  "}};
+    for (const auto& [name, expected] : captions) QCOMPARE(caption(name), expected);
+    const QList<QPair<QString, QString>> options = {
+        {"Noheaderpiping", "Negligible \"header\" piping"},
+        {"Defineheader", "Define \"header\" piping"},
+        {"DonotShowbalancevalves", "No balance valves"},
+        {"Showbalancevalves", "Show balancing valves"},
+        {"BypassOffoption", "Off"},
+        {"BypassOnOption", "On"}};
+    for (const auto& [name, expected] : options)
+      QCOMPARE(find<QRadioButton>(window_, name)->text(), expected);
+  }
+
+  void fitsTheModuleSizeWithEverythingShown() {
+    enter("NumberofBranchestxt", "3");
+    click("Defineheader");
+    click("Showbalancevalves");
+    click("BypassOnOption");
+    item("ShowResistance")->trigger();
+    chooseEmitter(1, 1);
+    typeBranchResistance(0, QStringLiteral("0.002"));
+    find<QSlider>(window_, "BalanceVScroll(2)")->setValue(500);
+    fixture_.shell()->UpdateHighFlowWarning(ModuleId::Circuit, true);
+    settleLayouts();
+    QVERIFY(shown("NoteHignFlow"));
+
+    // Every module window is 11,880 x 8,190 twips below its menu bar (an 800 x 600 screen).
+    const QSize module(pixelsFromTwips(11880),
+                       pixelsFromTwips(8190) + window_->menuBar()->sizeHint().height());
+    QCOMPARE(window_->size(), module);
+    // The content scrolls on a smaller screen; at the module size it needs no scrolling.
+    auto* scroller = find<QScrollArea>(window_, "moduleScroller");
+    const QSize least = scroller->widget()->minimumSizeHint();
+    const QSize room = scroller->maximumViewportSize();
+    QVERIFY2(least.width() <= room.width(), qPrintable(QString::number(least.width())));
+    QVERIFY2(least.height() <= room.height(), qPrintable(QString::number(least.height())));
+
+    // At that size every caption, button and frame has the room its text needs, and every
+    // result shows its whole text or its beginning with an ellipsis.
+    QWidget* area = find<QWidget>(window_, "moduleArea");
+    for (QWidget* w : area->findChildren<QWidget*>()) {
+      if (!w->isVisible()) continue;
+      QVERIFY2(area->rect().contains(QRect(w->mapTo(area, QPoint(0, 0)), w->size())),
+               qPrintable(w->objectName()));
+      if (auto* box = qobject_cast<ResultBox*>(w)) {
+        const QString whole = box->text();
+        const QString seen = box->shownText();
+        QVERIFY2(
+            seen == whole || (seen.endsWith(QChar(0x2026)) && whole.startsWith(seen.chopped(1))),
+            qPrintable(box->objectName() + QLatin1Char(' ') + seen));
+        continue;
+      }
+      if (auto* label = qobject_cast<ResultLabel*>(w)) {
+        QVERIFY2(label->shownText() == label->text(), qPrintable(label->objectName()));
+        continue;
+      }
+      if (!(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
+            qobject_cast<QGroupBox*>(w)))
+        continue;
+      const QSize need = w->minimumSizeHint();
+      QVERIFY2(w->width() >= need.width() && w->height() >= need.height(),
+               qPrintable(w->objectName() + QLatin1Char(' ') + w->property("text").toString() +
+                          w->property("title").toString()));
+    }
+  }
+};
+
+VIRELOFT_UI_TEST_MAIN(CircuitWindowTest)
+#include "circuitwindow_test.moc"

@@ -72,6 +72,15 @@ double FittingEquivalentLength(int tubeIndex, int kind) {
   return EquivalentLengths[tubeIndex][kind - 1];
 }
 
+std::string_view FittingName(int kind) {
+  static constexpr std::array<std::string_view, FittingKinds> Names = {
+      "90 Deg. Elbows",    "45 Deg. Elbows",   "Straight Tees", "Side port Tees",
+      "Gate Valves",       "Globe Valves",     "Ball Valves",   "Angle Valves",
+      "Reducing Coupling", "Flow Check Valves"};
+  if (kind < 1 || kind > FittingKinds) return {};
+  return Names[static_cast<std::size_t>(kind - 1)];
+}
+
 float SegmentResistance(const PipingSegment& segment, float alpha) {
   double fittings = 0.0;
   for (int kind = 1; kind <= FittingKinds; ++kind) {

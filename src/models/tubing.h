@@ -41,6 +41,10 @@ std::string TubeListText(int tubeIndex);
 // coupling, flow check valve. 0 for a tube index outside 0..21 or a kind outside 1..10.
 double FittingEquivalentLength(int tubeIndex, int kind);
 
+// The name of fitting kind 1..10 as the piping dialogs caption its count ("90 Deg. Elbows"); empty
+// outside 1..10.
+std::string_view FittingName(int kind);
+
 struct PipingSegment {
   std::int16_t tubeIndex = ThreeQuarterInchMCopper;  // tube list index, 0..21
   std::array<std::int16_t, 11> pipingCounts{};       // [0] tube length, whole ft; [1..10]

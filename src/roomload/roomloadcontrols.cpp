@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "roomload/lossbargraph.h"
+#include "roomload/roomloadfields.h"
 #include "shell/fonts.h"
 #include "shell/numericfield.h"
 #include "shell/qtext.h"
@@ -89,7 +90,7 @@ void buildRoomInputs(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
   auto* name = new QHBoxLayout;
   name->addWidget(label(QStringLiteral("Room name"), area, QStringLiteral("Label12")));
   c.roomName = field(QStringLiteral("Roomname"), QStringLiteral("Living Room "),
-                     CharClass::FreeText, 16, area, 130);
+                     CharClass::FreeText, RoomNameChars, area, 130);
   name->addWidget(c.roomName);
   name->addStretch(1);
   column->addLayout(name);

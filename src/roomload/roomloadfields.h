@@ -20,6 +20,7 @@ extern const fields::Message AreaTooLarge;
 extern const fields::Message UnderfloorTooWarm;
 extern const char* const DuplicateRoomNameText;
 
+constexpr int RoomNameChars = 16;                                    // characters of a room name
 constexpr double MaximumArea = 50000;                                // ft2, wall, ceiling and floor
 constexpr double MaximumVolume = 500000;                             // ft3
 constexpr double MaximumAirChanges = 10;                             // 1/hr

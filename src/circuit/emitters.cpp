@@ -48,9 +48,10 @@ float FloorOutputCoefficient(const BranchEmitter& emitter) {
 
 bool EmitterActive(const BranchEmitter& emitter, double flow, float supplyTemperature) {
   if (flow == 0.0 || emitter.type == EmitterType::None) return false;
-  // An emitter only gives off heat to a cooler room; for the fin-tube law (Ts − Ta)^(−0.4172)
-  // has no value otherwise.
-  return supplyTemperature > emitter.roomAir;
+  // The fin-tube law (Ts − Ta)^(−0.4172) has no value unless the water is warmer than the room.
+  // A floor exchanges heat either way: water cooler than the room takes heat from it.
+  if (emitter.type == EmitterType::FinTube) return supplyTemperature > emitter.roomAir;
+  return supplyTemperature != emitter.roomAir;
 }
 
 EmitterResult EmitterOutput(const BranchEmitter& emitter, double flow, int tubeLength,
@@ -72,12 +73,14 @@ EmitterResult EmitterOutput(const BranchEmitter& emitter, double flow, int tubeL
     const float t = static_cast<float>(ua / capacityRate);
     outlet = static_cast<float>((ts - ta) * std::exp(-static_cast<double>(t)) + ta);
   }
-  // The water leaves between its supply and the room air. The fin-tube law's two exponents are
-  // not exact reciprocals, so an element of next to no rating or length would otherwise warm the
-  // water (about -52 Btu/hr); it gives off nothing instead.
-  outlet = std::clamp(outlet, emitter.roomAir, supplyTemperature);
+  // The water leaves between its supply and the room air, so heat flows only from the warmer to
+  // the cooler. The fin-tube law's two exponents are not exact reciprocals, so an element of next
+  // to no rating or length would otherwise warm hot water (about -52 Btu/hr); and a floor whose
+  // fit has run out (U = 0) exchanges nothing. Either gives off nothing.
+  outlet = std::clamp(outlet, std::min(emitter.roomAir, supplyTemperature),
+                      std::max(emitter.roomAir, supplyTemperature));
   const auto output = static_cast<float>(capacityRate * (ts - outlet));
-  if (!(output > 0.0f)) return {supplyTemperature, 0.0f, false};
+  if (output == 0.0f || std::isnan(output)) return {supplyTemperature, 0.0f, false};
   return {outlet, output, true};
 }
 

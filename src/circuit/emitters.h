@@ -41,15 +41,17 @@ std::string FloorConstructionText(int index);
 // negative, where a construction's cubic turns negative U is 0.
 float FloorOutputCoefficient(const BranchEmitter& emitter);
 
-// Whether the branch's emitter can give an output: the branch carries flow, has an emitter, and
-// the supply is warmer than the room air (the fin-tube law has no value otherwise).
+// Whether the branch's emitter can exchange heat: the branch carries flow, has an emitter, and the
+// supply differs from the room air; a fin-tube element only with water warmer than the room (its
+// law has no value otherwise). A floor fed below the room air takes heat from the room.
 bool EmitterActive(const BranchEmitter& emitter, double flow, float supplyTemperature);
 
-// Outlet temperature and output of one emitter (single precision). An emitter never gives off
-// negative heat: the outlet lies between the room air and the supply, and an emitter whose
-// output is not positive is inactive, with the supply temperature at the outlet. `tubeLength` is
-// the branch tube length in whole feet, `density` and `specificHeat` the single-precision fluid
-// values.
+// Outlet temperature and output of one emitter (single precision). Heat flows only from the
+// warmer to the cooler: the outlet lies between the room air and the supply, so water warmer than
+// the room gives off heat (output > 0) and a floor fed below the room air takes some (output < 0).
+// An emitter that exchanges nothing is inactive, with the supply temperature at the outlet.
+// `tubeLength` is the branch tube length in whole feet, `density` and `specificHeat` the
+// single-precision fluid values.
 EmitterResult EmitterOutput(const BranchEmitter& emitter, double flow, int tubeLength,
                             float supplyTemperature, float density, float specificHeat);
 

@@ -181,8 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"SwitchedOff",       EmitterType::FinTube,      180, 70, false, "0.0"},
         OutputCase{"FinTubeAtRoom",     EmitterType::FinTube,      70,  70, true,  "0.0"},
         OutputCase{"FinTubeBelowRoom",  EmitterType::FinTube,      60,  90, true,  "0.0"},
-        // An emitter gives off nothing to a room as warm as its water or warmer.
-        OutputCase{"RadiantBelowRoom",  EmitterType::RadiantFloor, 60,  70, true,  "0.0"},
+        // A floor fed below the room air takes heat from the room; at the room's own temperature
+        // it exchanges nothing.
+        OutputCase{"RadiantBelowRoom",  EmitterType::RadiantFloor, 60,  70, true,  "-467"},
         OutputCase{"RadiantAtRoom",     EmitterType::RadiantFloor, 70,  70, true,  "0.0"}),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on

@@ -127,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         EmitterCase{"Radiant",           EmitterType::RadiantFloor, 180, 70,  100, DefaultFlow, 100, 178.559, 5141.2},
         // The embedded length scales t = UA/W, and the output almost in proportion.
         EmitterCase{"Radiant30Percent",  EmitterType::RadiantFloor, 180, 70,  30,  DefaultFlow, 100, 179.566, 1549.5},
-        // An emitter gives off nothing to a room as warm as its water or warmer.
-        EmitterCase{"RadiantBelowRoom",  EmitterType::RadiantFloor, 60,  70,  100, DefaultFlow, 100, 60,      0},
+        // A floor fed below the room air takes heat from the room: the water warms towards it.
+        EmitterCase{"RadiantBelowRoom",  EmitterType::RadiantFloor, 60,  70,  100, DefaultFlow, 100, 60.131,  -467.4},
         EmitterCase{"RadiantAtRoom",     EmitterType::RadiantFloor, 70,  70,  100, DefaultFlow, 100, 70,      0},
         // The fin-tube law has no value unless the supply is warmer than the room: no output.
         EmitterCase{"FinTubeAtRoom",     EmitterType::FinTube,      70,  70,  100, DefaultFlow, 100, 70,      0},
@@ -161,7 +161,9 @@ TEST(EmitterOutputTest, TheBottomSidePlateBeyondItsFitGivesOffNothing) {
   EXPECT_NEAR(result.output, 83.43, 0.5);
 }
 
-// Whole catalogue, near the edges: no emitter ever warms its water or leaves it below the room.
+// Whole catalogue, near the edges: heat only flows from the warmer to the cooler. Water warmer
+// than the room is never warmed and never leaves below the room; water cooler than the room (a
+// floor only) is never cooled and never leaves above it.
 void expectNoNegativeHeat(const BranchEmitter& emitter, const char* what) {
   const float roomAir = emitter.roomAir;
   for (float supply : {roomAir - 5.0f, roomAir - 0.01f, roomAir, roomAir + 0.01f, roomAir + 0.5f,
@@ -172,11 +174,16 @@ void expectNoNegativeHeat(const BranchEmitter& emitter, const char* what) {
         const auto where = ::testing::Message() << what << ", " << supply << " °F, " << flow
                                                 << " gpm, " << length << " ft";
         ASSERT_TRUE(std::isfinite(r.output) && std::isfinite(r.outletTemperature)) << where;
-        EXPECT_GE(r.output, 0.0f) << where;
-        EXPECT_EQ(r.active, r.output > 0.0f) << where;
+        if (supply >= roomAir) {
+          EXPECT_GE(r.output, 0.0f) << where;
+        }
+        if (supply <= roomAir) {
+          EXPECT_LE(r.output, 0.0f) << where;
+        }
+        EXPECT_EQ(r.active, r.output != 0.0f) << where;
         if (r.active) {
-          EXPECT_LE(r.outletTemperature, supply) << where;
-          EXPECT_GE(r.outletTemperature, roomAir) << where;
+          EXPECT_LE(r.outletTemperature, std::max(supply, roomAir)) << where;
+          EXPECT_GE(r.outletTemperature, std::min(supply, roomAir)) << where;
         } else {
           EXPECT_EQ(r.outletTemperature, supply) << where;
         }

@@ -1,11 +1,14 @@
 // Renders the README pictures of the program's windows, offscreen:
 //   vireloft_screenshots <output folder>
+// With QT_SCALE_FACTOR=2 in the environment the pictures are taken at twice the size and named
+// <name>@2x.png; with --dark they show a dark desktop theme and are named <name>-dark.png.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPalette>
 
 #include "app/moduleset.h"
 #include "shell/launcher.h"
@@ -22,6 +25,19 @@ bool save(QWidget* window, const QDir& folder, const QString& name) {
   return saved;
 }
 
+// A dark desktop theme: every role dark, every text light.
+QPalette darkPalette() {
+  QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2b, 0x2b, 0x2b));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+  dark.setColor(QPalette::AlternateBase, QColor(0x2a, 0x2a, 0x2a));
+  dark.setColor(QPalette::Text, Qt::white);
+  dark.setColor(QPalette::ButtonText, Qt::white);
+  dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+  dark.setColor(QPalette::HighlightedText, Qt::white);
+  return dark;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -29,11 +45,16 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vireloft"));
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+  const bool dark = argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("--dark");
+  if (dark) QApplication::setPalette(darkPalette());
+  const QString suffix = dark                                ? QStringLiteral("-dark.png")
+                         : qgetenv("QT_SCALE_FACTOR") == "2" ? QStringLiteral("@2x.png")
+                                                             : QStringLiteral(".png");
 
   vireloft::shell::Shell shell(vireloft::app::createModuleWindow);
   shell.setQuitHandler([] {});
   shell.start();
-  bool ok = save(shell.launcher(), folder, QStringLiteral("launcher.png"));
+  bool ok = save(shell.launcher(), folder, QStringLiteral("launcher") + suffix);
 
   using vireloft::shell::ModuleId;
   shell.showModule(ModuleId::Fluids);
@@ -43,13 +64,13 @@ int main(int argc, char* argv[]) {
       fluids->findChild<vireloft::shell::NumericField*>(QStringLiteral("SYSTEMP(1)"));
   temperature->setTextWhole(QStringLiteral("140"));
   temperature->validate();
-  ok = save(fluids, folder, QStringLiteral("fluids.png")) && ok;
+  ok = save(fluids, folder, QStringLiteral("fluids") + suffix) && ok;
 
   for (ModuleId id :
        {ModuleId::RoomLoad, ModuleId::Baseboard, ModuleId::Circuit, ModuleId::Expansion}) {
     shell.showModule(id);
     QWidget* window = shell.module(id);
-    ok = save(window, folder, window->objectName() + QStringLiteral(".png")) && ok;
+    ok = save(window, folder, window->objectName() + suffix) && ok;
   }
   return ok ? 0 : 1;
 }

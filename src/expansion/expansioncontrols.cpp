@@ -104,6 +104,7 @@ QGroupBox* buildVolumeFrame(ExpansionControls& c, QWidget* area) {
   QGroupBox* frame = kit::frame(area, QStringLiteral("Frame1"), QStringLiteral(" System Volume"));
   auto* grid = new QGridLayout(frame);
   grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(4);  // the eight lines fit an 800 x 600 screen in any desktop font
   grid->addWidget(
       kit::caption(frame, QStringLiteral("The system contains:"), QStringLiteral("Label8")), 0, 0,
       1, 2);

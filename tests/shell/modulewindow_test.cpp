@@ -130,6 +130,24 @@ class ModuleWindowTest : public QObject {
     QCOMPARE(fixture_.quits(), 1);
   }
 
+  // Each window is laid out for its 800 x 600 screen: at its first size nothing scrolls.
+  void everyWindowFitsItsModuleSizeWithoutScrolling() {
+    fixture_.shell()->LoadAllModules();
+    for (ModuleId id : vireloft::shell::ModuleLoadOrder) {
+      ModuleWindow* window = show(id);
+      auto* scroller = find<QScrollArea>(window, "moduleScroller");
+      const QSize least = scroller->widget()->minimumSizeHint();
+      const QSize room = scroller->maximumViewportSize();
+      QVERIFY2(least.width() <= room.width() && least.height() <= room.height(),
+               qPrintable(QStringLiteral("%1 needs %2 x %3 of %4 x %5")
+                              .arg(window->objectName())
+                              .arg(least.width())
+                              .arg(least.height())
+                              .arg(room.width())
+                              .arg(room.height())));
+    }
+  }
+
   void aWindowSmallerThanItsContentScrolls() {
     ModuleWindow* room = show(ModuleId::RoomLoad);
     room->resize(500, 400);  // a small screen

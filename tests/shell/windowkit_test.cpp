@@ -33,12 +33,18 @@ class WindowKitTest : public QObject {
     return ax->text(QAccessible::Description);
   }
 
+  // A dark palette as a dark desktop theme gives it: every role dark, every text light.
   static QPalette darkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2b, 0x2b, 0x2b));
     dark.setColor(QPalette::WindowText, Qt::white);
     dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::AlternateBase, QColor(0x2a, 0x2a, 0x2a));
     dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::ToolTipBase, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::ToolTipText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
     return dark;
   }
 
@@ -195,6 +201,64 @@ class WindowKitTest : public QObject {
     QCOMPARE(windows->acceptedText(), QStringLiteral("Accepted: 0 to 490"));
     QCOMPARE(QAccessible::queryAccessibleInterface(windows)->text(QAccessible::Name),
              QStringLiteral("Windows, Gross Area (Sq. ft)"));
+  }
+
+  // Every output of every window, at its real size, shows the beginning of a 20-digit text
+  // (with an ellipsis and the whole text in its tool tip where it cannot show all of it).
+  void everyOutputShowsTheBeginningOfALongNumber_data() {
+    everyControlHasANameAndEveryFieldItsRange_data();
+  }
+  void everyOutputShowsTheBeginningOfALongNumber() {
+    QFETCH(int, module);
+    vireloft::testing::ShellFixture fixture;
+    fixture.makeShell().showModule(static_cast<ModuleId>(module));
+    QWidget* window = fixture.shell()->module(static_cast<ModuleId>(module));
+    vireloft::testing::activate(window);
+    const QString digits = QStringLiteral("12345678901234567890");
+    int outputs = 0;
+    auto check = [&](QWidget* output, const QString& shown, const QString& tip) {
+      ++outputs;
+      QVERIFY2(shown.startsWith(QStringLiteral("1")),
+               qPrintable(output->objectName() + ": " + shown));
+      if (shown != digits) {
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(output->objectName() + ": " + shown));
+        QCOMPARE(tip, digits);
+      }
+    };
+    for (auto* box : window->findChildren<kit::ResultBox*>()) {
+      box->setResult(digits);
+      check(box, box->shownText(), box->toolTip());
+    }
+    for (auto* label : window->findChildren<kit::ResultLabel*>()) {
+      label->setResult(digits);
+      check(label, label->shownText(), label->toolTip());
+    }
+    QVERIFY(outputs > 0);
+  }
+
+  // Under Fusion with a dark palette, every result and warning keeps its text readable.
+  void resultsAndWarningsAreReadableInADarkTheme() {
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    QCoreApplication::processEvents();
+    vireloft::testing::ShellFixture fixture;
+    fixture.makeShell().LoadAllModules();
+    for (ModuleId id : vireloft::shell::ModuleLoadOrder) {
+      QWidget* window = fixture.shell()->module(id);
+      for (auto* box : window->findChildren<kit::ResultBox*>()) {
+        const QPalette& p = box->palette();
+        QVERIFY2(kit::contrastRatio(p.color(QPalette::Base), p.color(QPalette::Text)) >= 4.5,
+                 qPrintable(box->objectName()));
+      }
+      for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->autoFillBackground()) continue;  // painted on the window's own, readable colours
+        const QPalette& p = w->palette();
+        QVERIFY2(
+            kit::contrastRatio(p.color(w->backgroundRole()), p.color(QPalette::WindowText)) >= 4.5,
+            qPrintable(w->objectName()));
+      }
+    }
+    QApplication::setPalette(before);
   }
 
   void twipsConvertAtFifteenToAPixel() {

@@ -2,6 +2,7 @@
 //   vireloft_screenshots <output folder>
 // With QT_SCALE_FACTOR=2 in the environment the pictures are taken at twice the size and named
 // <name>@2x.png; with --dark they show a dark desktop theme and are named <name>-dark.png.
+// report.png is the first page of the design report of the windows shown, on A4 paper.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,8 +10,11 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPalette>
+#include <QTextDocument>
 
 #include "app/moduleset.h"
+#include "app/reportactions.h"
+#include "shell/documentprinting.h"
 #include "shell/launcher.h"
 #include "shell/modulewindow.h"
 #include "shell/numericfield.h"
@@ -71,6 +75,25 @@ int main(int argc, char* argv[]) {
     shell.showModule(id);
     QWidget* window = shell.module(id);
     ok = save(window, folder, window->objectName() + suffix) && ok;
+  }
+
+  // The report of the five tools just shown: its first page, as printed.
+  auto* room = shell.module(ModuleId::RoomLoad);
+  vireloft::app::ReportActions* report = vireloft::app::ReportActions::of(*room);
+  const vireloft::app::ReportTitle title =
+      report->title({QStringLiteral("J. Smith"), QStringLiteral("Smith residence")});
+  const QPageLayout a4 = vireloft::shell::ReportPageLayout(QPageSize::A4);
+  QTextDocument document;
+  vireloft::app::BuildReportDocument(document, title, report->toolReports(),
+                                     vireloft::app::ReportActions::reportFont(),
+                                     vireloft::shell::DocumentPageSize(a4).width());
+  const double scale = suffix.startsWith(QStringLiteral("@2x")) ? 2.0 : 1.0;
+  const QImage page =
+      vireloft::shell::RenderDocumentPage(document, a4, 1, vireloft::app::ReportName(title), scale);
+  const QString pagePath = folder.filePath(QStringLiteral("report") + suffix);
+  if (!page.save(pagePath)) {
+    qWarning("could not write %s", qPrintable(pagePath));
+    ok = false;
   }
   return ok ? 0 : 1;
 }

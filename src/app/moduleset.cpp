@@ -1,5 +1,6 @@
 #include "app/moduleset.h"
 
+#include "app/reportactions.h"
 #include "baseboard/baseboardwindow.h"
 #include "circuit/circuitwindow.h"
 #include "expansion/expansionwindow.h"
@@ -10,7 +11,9 @@ namespace vireloft::app {
 
 using shell::ModuleId;
 
-shell::ModuleWindow* createModuleWindow(ModuleId id, shell::Shell& shell) {
+namespace {
+
+shell::ModuleWindow* newWindow(ModuleId id, shell::Shell& shell) {
   switch (id) {
     case ModuleId::RoomLoad: return new roomload::RoomLoadWindow(shell);
     case ModuleId::Baseboard: return new baseboard::BaseboardWindow(shell);
@@ -19,6 +22,14 @@ shell::ModuleWindow* createModuleWindow(ModuleId id, shell::Shell& shell) {
     case ModuleId::Fluids: return new fluids::FluidsWindow(shell);
   }
   return nullptr;  // not a module
+}
+
+}  // namespace
+
+shell::ModuleWindow* createModuleWindow(ModuleId id, shell::Shell& shell) {
+  shell::ModuleWindow* window = newWindow(id, shell);
+  if (window) installReportActions(*window);
+  return window;
 }
 
 }  // namespace vireloft::app

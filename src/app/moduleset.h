@@ -11,6 +11,7 @@ class Shell;
 
 namespace vireloft::app {
 
+// The window of module `id`, with the report commands in its FILE menu (reportactions.h).
 shell::ModuleWindow* createModuleWindow(shell::ModuleId id, shell::Shell& shell);
 
 }  // namespace vireloft::app

@@ -8,9 +8,11 @@
 
 namespace vireloft::baseboard {
 
-std::string LengthText(float length) {
-  return "Length= " + text::canonicalText(std::floor(static_cast<double>(length))) + " ft";
+std::string WholeFeetText(float length) {
+  return text::canonicalText(std::floor(static_cast<double>(length)));
 }
+
+std::string LengthText(float length) { return "Length= " + WholeFeetText(length) + " ft"; }
 
 std::string OutletTemperatureText(float temperature) {
   return text::canonicalText(std::floor(static_cast<double>(temperature))) + "\u00B0F";

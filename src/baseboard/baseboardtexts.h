@@ -27,6 +27,8 @@ struct ZoneDisplayTexts {
   std::string velocity;  // "##.#", shown with the high-velocity warning: "4.5"
 };
 
+// Whole feet, rounded down: "9".
+std::string WholeFeetText(float length);
 // "Length= " + whole feet + " ft".
 std::string LengthText(float length);
 // Whole degrees rounded down, then "°F".

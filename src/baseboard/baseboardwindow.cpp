@@ -100,8 +100,9 @@ LoopSupply BaseboardWindow::readSupply() const {
 void BaseboardWindow::RecalcAndRedraw() {
   ++recalculations_;
   displayedZone().circulatorIndex = static_cast<std::int16_t>(c_.circulator->selected());
-  const ZoneResults results = RecalculateDisplayedZone(system_, readSupply());
-  writeTexts(MakeZoneDisplayTexts(system_, results));
+  supply_ = readSupply();
+  results_ = RecalculateDisplayedZone(system_, supply_);
+  writeTexts(MakeZoneDisplayTexts(system_, results_));
   shell().UpdateHighFlowWarning(shell::ModuleId::Baseboard, system_.warnings.highFlow);
 }
 

@@ -16,6 +16,7 @@
 namespace vireloft::baseboard {
 
 class BaseboardDataDialog;
+class BaseboardSchematic;
 class PipingDataDialog;
 
 class BaseboardWindow : public shell::ModuleWindow {
@@ -25,6 +26,10 @@ class BaseboardWindow : public shell::ModuleWindow {
   explicit BaseboardWindow(shell::Shell& shell);
 
   const BaseboardSystem& system() const { return system_; }
+  // The supply and the results of the last RecalcAndRedraw: what the window shows.
+  const LoopSupply& supply() const { return supply_; }
+  const ZoneResults& results() const { return results_; }
+  BaseboardSchematic* schematic() const { return c_.schematic; }
   PipingDataDialog* pipingDialog() const { return piping_; }
   BaseboardDataDialog* dataDialog() const { return data_; }
 
@@ -58,6 +63,8 @@ class BaseboardWindow : public shell::ModuleWindow {
   void disableWhileOpen(QWidget* dialog);
 
   BaseboardSystem system_;
+  LoopSupply supply_;
+  ZoneResults results_;
   BaseboardControls c_;
   PipingDataDialog* piping_ = nullptr;
   BaseboardDataDialog* data_ = nullptr;

@@ -139,7 +139,8 @@ void CircuitWindow::RecomputeAndRecalculate() {
 }
 
 void CircuitWindow::RecalculateCircuit() {
-  circuit::RecalculateCircuit(state_, readInputs());
+  inputs_ = readInputs();
+  circuit::RecalculateCircuit(state_, inputs_);
   refreshDrawing();
   writeTexts(CircuitDisplayTexts(state_));
   shell().UpdateHighFlowWarning(moduleId(), state_.highFlow);

@@ -17,6 +17,7 @@
 
 namespace vireloft::circuit {
 
+class CircuitDrawing;
 class PipingDialog;
 
 class CircuitWindow : public shell::ModuleWindow {
@@ -27,6 +28,9 @@ class CircuitWindow : public shell::ModuleWindow {
   ~CircuitWindow() override;
 
   const CircuitState& state() const { return state_; }
+  // The control values of the last recalculation: what the window's results are for.
+  const CircuitInputs& inputs() const { return inputs_; }
+  CircuitDrawing* drawing() const { return c_.drawing; }
 
   // Reads the inputs, calculates, and shows the drawing, every result and the high-flow note.
   void RecalculateCircuit();
@@ -57,6 +61,7 @@ class CircuitWindow : public shell::ModuleWindow {
 
   CircuitControls c_;
   CircuitState state_;
+  CircuitInputs inputs_;
   PipingDialog* dialog_ = nullptr;
 };
 

@@ -52,7 +52,8 @@ TankInputs ExpansionTankWindow::readInputs() const {
 }
 
 void ExpansionTankWindow::ExpansionRecalculate() {
-  const TankResults results = ExpansionCalculate(readInputs());
+  inputs_ = readInputs();
+  const TankResults results = ExpansionCalculate(inputs_);
   writeTexts(MakeExpansionTexts(results), results.pressureWarning);
 }
 

@@ -20,6 +20,10 @@ class ExpansionTankWindow : public shell::ModuleWindow {
   // Reads every input, computes and writes every result and the warning.
   void ExpansionRecalculate();
 
+  // The inputs of the last recalculation: what the window's results are for.
+  const TankInputs& inputs() const { return inputs_; }
+  TankIllustration* picture() const { return c_.picture; }
+
   // "Set Alll Tubingl Lengths to Zero".
   void zeroTubeLengths();
 
@@ -28,6 +32,7 @@ class ExpansionTankWindow : public shell::ModuleWindow {
   void writeTexts(const ExpansionTexts& texts, bool pressureWarning);
 
   ExpansionControls c_;
+  TankInputs inputs_;
 };
 
 }  // namespace vireloft::expansion

@@ -23,8 +23,8 @@ FluidsInputs FluidsWindow::readInputs() const {
 }
 
 void FluidsWindow::ShowFluidProperties() {
-  const FluidsInputs in = readInputs();
-  writeTexts(MakeFluidsTexts(models::EvaluateFluid(in.fluid, in.temperature)));
+  inputs_ = readInputs();
+  writeTexts(MakeFluidsTexts(models::EvaluateFluid(inputs_.fluid, inputs_.temperature)));
 }
 
 void FluidsWindow::writeTexts(const FluidsTexts& texts) {

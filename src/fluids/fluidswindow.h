@@ -17,12 +17,15 @@ class FluidsWindow : public shell::ModuleWindow {
 
   // Reads the temperature and the fluid and writes the four results.
   void ShowFluidProperties();
+  // The inputs of the last calculation: what the window's results are for.
+  const FluidsInputs& inputs() const { return inputs_; }
 
  private:
   FluidsInputs readInputs() const;
   void writeTexts(const FluidsTexts& texts);
 
   FluidsControls c_;
+  FluidsInputs inputs_;
 };
 
 }  // namespace vireloft::fluids

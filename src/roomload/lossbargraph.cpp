@@ -21,6 +21,16 @@ int fullBarPixels() { return shell::pixelsFromTwips(FullBarLength); }
 
 int rowPitch(int textHeight) { return textHeight + BarHeight + RowGap; }
 
+constexpr int NameGap = 8;  // px, between the names and the graph
+
+void paintBar(QPainter& p, const QRectF& bar) {
+  const shell::kit::ColourPair colours = shell::kit::barColours();
+  p.fillRect(bar, colours.background);
+  p.setPen(colours.text);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(bar.adjusted(0, 0, -1, -1));
+}
+
 }  // namespace
 
 BarGraphRow barGraphRow(int row, double lengthTwips, int textHeight) {
@@ -35,6 +45,46 @@ QSize barGraphSize(int textHeight) {
   return {LeftEdge + fullBarPixels() + RightMargin, Top + PathCount * rowPitch(textHeight)};
 }
 
+NamedBarGraphLayout namedBarGraphLayout(const std::array<double, 6>& lengthsTwips, int nameWidth,
+                                        int textHeight) {
+  NamedBarGraphLayout l;
+  nameWidth = std::max(0, nameWidth);
+  const int graphLeft = nameWidth + NameGap;  // the graph's own left edge follows the names
+  const QSize graph = barGraphSize(textHeight);
+  l.size = QSize(graphLeft + graph.width(), 0);
+  l.title = QRect(LeftEdge, Top, l.size.width() - LeftEdge - RightMargin, textHeight);
+  const int graphTop = l.title.bottom() + 1 + RowGap;
+  for (std::size_t i = 0; i < l.rows.size(); ++i) {
+    BarGraphRow row = barGraphRow(static_cast<int>(i), lengthsTwips[i], textHeight);
+    row.heatout.translate(graphLeft, graphTop);
+    row.bar.translate(graphLeft, graphTop);
+    l.rows[i] = row;
+    l.names[i] =
+        QRect(LeftEdge, row.heatout.top(), nameWidth, row.bar.bottom() - row.heatout.top() + 1);
+  }
+  l.size.setHeight(graphTop + graph.height());
+  return l;
+}
+
+void paintNamedBarGraph(QPainter& p, const NamedBarGraphLayout& l, const QString& title,
+                        const std::array<QString, 6>& names, const std::array<QString, 6>& losses) {
+  const shell::kit::PictureColours colours = shell::kit::pictureColours();
+  p.fillRect(QRect(QPoint(0, 0), l.size), colours.paper);
+  p.setPen(colours.ink);
+  QFont bold = p.font();
+  bold.setBold(true);
+  p.save();
+  p.setFont(bold);
+  p.drawText(l.title, Qt::AlignLeft | Qt::AlignVCenter, title);
+  p.restore();
+  for (std::size_t i = 0; i < l.rows.size(); ++i) {
+    p.setPen(colours.ink);
+    p.drawText(l.names[i], Qt::AlignLeft | Qt::AlignVCenter, names[i]);
+    p.drawText(l.rows[i].heatout, Qt::AlignLeft | Qt::AlignVCenter, losses[i]);
+    paintBar(p, l.rows[i].bar);
+  }
+}
+
 LossBar::LossBar(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void LossBar::setBarLength(double twips) {
@@ -44,11 +94,8 @@ void LossBar::setBarLength(double twips) {
 }
 
 void LossBar::paintEvent(QPaintEvent*) {
-  const shell::kit::ColourPair colours = shell::kit::barColours();
   QPainter p(this);
-  p.fillRect(rect(), colours.background);
-  p.setPen(colours.text);
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  paintBar(p, rect());
 }
 
 LossBarGraph::LossBarGraph(QWidget* parent)

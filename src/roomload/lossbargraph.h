@@ -4,8 +4,11 @@
 // is 2655 twips long; a negligible path has the 15-twip minimum.
 
 #include <QRect>
+#include <QString>
 #include <QWidget>
 #include <array>
+
+class QPainter;
 
 namespace vireloft::shell::kit {
 class ResultLabel;
@@ -22,6 +25,22 @@ struct BarGraphRow {
 constexpr int DefaultTextHeight = 16;  // px
 BarGraphRow barGraphRow(int row, double lengthTwips, int textHeight = DefaultTextHeight);
 QSize barGraphSize(int textHeight = DefaultTextHeight);
+
+// The graph as a report prints it, one per room: the room's name above, each path's name in a
+// column on the left, level with its row, and the graph's rows to the right of the names. In
+// pixels of the graph's own 96-dpi drawing.
+struct NamedBarGraphLayout {
+  QRect title;                      // the room's name
+  std::array<QRect, 6> names;       // path i's name, as high as its row
+  std::array<BarGraphRow, 6> rows;  // the loss text and the bar of path i
+  QSize size;                       // the whole picture
+};
+NamedBarGraphLayout namedBarGraphLayout(const std::array<double, 6>& lengthsTwips, int nameWidth,
+                                        int textHeight = DefaultTextHeight);
+
+// Draws the named graph on paper: the names and loss texts in ink, the bars as the window's.
+void paintNamedBarGraph(QPainter& painter, const NamedBarGraphLayout& layout, const QString& title,
+                        const std::array<QString, 6>& names, const std::array<QString, 6>& losses);
 
 // One bar: a red block whose length is kept in twips.
 class LossBar : public QWidget {

@@ -13,6 +13,7 @@
 
 #include "roomload/lossbargraph.h"
 #include "roomload/roomloadfields.h"
+#include "roomload/roomloadtexts.h"
 #include "shell/fonts.h"
 #include "shell/numericfield.h"
 #include "shell/qtext.h"
@@ -213,10 +214,8 @@ void buildResults(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
     grid->addWidget(c.totalHeatLoss[i], i, 1);
     grid->addWidget(label(QStringLiteral("Btu/hr."), box), i, 2);
   }
-  const char* paths[6] = {"Exposed wall",     "Windows",       "Exposed doors",
-                          "Exposed ceilings", "Exposed floor", "Air leakage"};
-  for (int i = 0; i < 6; ++i) {
-    grid->addWidget(label(qs(paths[i]), box, arrayName("Labelresults", i)), i + 2, 0);
+  for (int i = 0; i < PathCount; ++i) {
+    grid->addWidget(label(qs(PathNames[i]), box, arrayName("Labelresults", i)), i + 2, 0);
     c.textResults[i] = resultBox(arrayName("TextResults", i), box, 40);
     grid->addWidget(c.textResults[i], i + 2, 1, Qt::AlignRight);
     grid->addWidget(label(QStringLiteral("%"), box), i + 2, 2);

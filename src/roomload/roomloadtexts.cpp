@@ -125,22 +125,34 @@ std::string RoomTotalText(float loss) { return text::formatNumber(loss, "###,###
 
 std::string InputText(float value) { return text::shortestText(value); }
 
-RoomResultTexts ResultTexts(const RoomLoadState& state, int r) {
-  RoomResultTexts texts;
-  const RoomData* room = RoomAt(state, r);
-  texts.roomTotal = RoomTotalText(room ? room->TotalLoss : 0.0f);
-  texts.buildingTotal = RoomTotalText(state.BuildingLoad);
-  const auto shares = BreakDownLosses(state.PathLoss, state.RoomTotal);
+const std::array<std::string_view, PathCount> PathNames = {
+    "Exposed wall", "Windows", "Exposed doors", "Exposed ceilings", "Exposed floor", "Air leakage"};
+
+PathTexts MakePathTexts(const std::array<float, PathCount>& pathLoss, float roomTotal) {
+  PathTexts texts;
+  const auto shares = BreakDownLosses(pathLoss, roomTotal);
   for (std::size_t i = 0; i < PathCount; ++i) {
     if (shares[i].negligible) {
       texts.percent[i] = "0.0";
       texts.loss[i] = "0.0 Btu/hr";
     } else {
       texts.percent[i] = text::formatNumber(100.0 * shares[i].share, "##");
-      texts.loss[i] = text::formatNumber(state.PathLoss[i], "###,###,### Btu/hr");
+      texts.loss[i] = text::formatNumber(pathLoss[i], "###,###,### Btu/hr");
     }
     texts.barLength[i] = shares[i].barLength;
   }
+  return texts;
+}
+
+RoomResultTexts ResultTexts(const RoomLoadState& state, int r) {
+  RoomResultTexts texts;
+  const RoomData* room = RoomAt(state, r);
+  texts.roomTotal = RoomTotalText(room ? room->TotalLoss : 0.0f);
+  texts.buildingTotal = RoomTotalText(state.BuildingLoad);
+  PathTexts paths = MakePathTexts(state.PathLoss, state.RoomTotal);
+  texts.percent = std::move(paths.percent);
+  texts.loss = std::move(paths.loss);
+  texts.barLength = paths.barLength;
   texts.basementLoad = text::formatNumber(state.BasementLoad, "###,###");
   return texts;
 }

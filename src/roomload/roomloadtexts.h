@@ -61,6 +61,18 @@ std::string RoomTotalText(float loss);
 // The text of a stored value in an input field: the shortest decimal text (0.2 -> "0.2").
 std::string InputText(float value);
 
+// The names of the loss paths, in LossPath order, as the results and the bar graph name them.
+extern const std::array<std::string_view, PathCount> PathNames;
+
+// What the results and the bar graph show of one room's loss paths: per path its share in
+// percent and its loss, and the bar length.
+struct PathTexts {
+  std::array<std::string, PathCount> percent;  // TextResults(i): "57", "0.0" when negligible
+  std::array<std::string, PathCount> loss;     // Heatout(i): "2,345 Btu/hr", "0.0 Btu/hr"
+  std::array<double, PathCount> barLength{};   // twips, Bargraph(i)
+};
+PathTexts MakePathTexts(const std::array<float, PathCount>& pathLoss, float roomTotal);
+
 struct RoomResultTexts {
   std::string roomTotal;                       // Totalheatloss(0)
   std::string buildingTotal;                   // Totalheatloss(1)

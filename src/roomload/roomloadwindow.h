@@ -27,6 +27,8 @@ class RoomLoadWindow : public shell::ModuleWindow {
   explicit RoomLoadWindow(shell::Shell& shell);
 
   const RoomLoadState& state() const { return state_; }
+  // Whether "Add load from Basement program" is chosen.
+  bool addsBasementLoad() const;
 
   // Calculates room r and shows its results.
   void CalculateRoomLoad(int r);
@@ -68,7 +70,6 @@ class RoomLoadWindow : public shell::ModuleWindow {
   void acceptAreaVolume(const QStringList& outputs);
   void cancelAreaVolume();
   void setRoomInputEnabled(bool enabled);
-  bool addsBasementLoad() const;
   QString fieldText(float value) const;
 
   RoomLoadControls c_;

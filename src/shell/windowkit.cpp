@@ -232,8 +232,16 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& title) {
   return box;
 }
 
+namespace {
+
+// Marks the warning frames, so that shownWarnings finds them.
+constexpr const char* WarningFrameProperty = "vireloftWarningFrame";
+
+}  // namespace
+
 QGroupBox* warningFrame(QWidget* parent, const QString& name, const QString& title) {
   QGroupBox* box = frame(parent, name, title);
+  box->setProperty(WarningFrameProperty, true);
   paint(box, Tone::Warning);
   QFont bold = box->font();
   bold.setBold(true);
@@ -246,6 +254,21 @@ QPushButton* commandButton(QWidget* parent, const QString& name, const QString& 
   if (!name.isEmpty()) button->setObjectName(name);
   button->setFocusPolicy(Qt::StrongFocus);
   return button;
+}
+
+QStringList shownWarnings(const QWidget* window) {
+  QStringList warnings;
+  if (!window) return warnings;
+  for (const QGroupBox* box : window->findChildren<QGroupBox*>()) {
+    if (!box->property(WarningFrameProperty).toBool() || box->window() != window ||
+        !box->isVisibleTo(window))
+      continue;
+    QStringList texts;
+    for (const QLabel* label : box->findChildren<QLabel*>())
+      if (label->isVisibleTo(box) && !label->text().trimmed().isEmpty()) texts << label->text();
+    warnings << texts.join(QLatin1Char(' ')).simplified();
+  }
+  return warnings;
 }
 
 QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& text) {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
 
 class QGroupBox;
 class QPalette;
@@ -135,6 +136,11 @@ ResultBox* resultBox(QWidget* parent, const QString& name, int width);
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& title);
 QGroupBox* warningFrame(QWidget* parent, const QString& name, const QString& title);
 QPushButton* commandButton(QWidget* parent, const QString& name, const QString& text);
+
+// The warnings `window` shows at the moment: each warning frame (warningFrame) of the window
+// itself, not of its tool windows, that is shown within it, as the texts of its captions in
+// reading order joined by blanks. A window that is itself hidden shows what it would show.
+QStringList shownWarnings(const QWidget* window);
 QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& text);
 
 // Keyboard conventions of every window, installed once on the application by the shell:

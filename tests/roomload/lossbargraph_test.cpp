@@ -47,6 +47,34 @@ class LossBarGraphTest : public QObject {
     }
   }
 
+  // The report's graph: each name in a column of its own, level with its row; the rows as the
+  // window's, moved right of the names and below the room's name.
+  void namesStandLevelWithTheirRowsLeftOfTheGraph() {
+    const std::array<double, 6> lengths = {2655, 15, 400, 1000, 15, 2000};
+    for (int textHeight : {12, 16, 24}) {
+      for (int nameWidth : {0, 90, 140}) {
+        const NamedBarGraphLayout l = namedBarGraphLayout(lengths, nameWidth, textHeight);
+        const QRect picture(QPoint(0, 0), l.size);
+        QVERIFY(picture.contains(l.title));
+        for (std::size_t i = 0; i < 6; ++i) {
+          const BarGraphRow plain = barGraphRow(static_cast<int>(i), lengths[i], textHeight);
+          QCOMPARE(l.rows[i].bar.size(), plain.bar.size());
+          QCOMPARE(l.rows[i].bar.topLeft() - l.rows[i].heatout.topLeft(),
+                   plain.bar.topLeft() - plain.heatout.topLeft());
+          QCOMPARE(l.names[i].width(), nameWidth);
+          QCOMPARE(l.names[i].top(), l.rows[i].heatout.top());
+          QCOMPARE(l.names[i].bottom(), l.rows[i].bar.bottom());
+          QVERIFY(l.names[i].right() < l.rows[i].heatout.left());
+          QVERIFY(l.names[i].right() < l.rows[i].bar.left());
+          QVERIFY(l.rows[i].heatout.top() > l.title.bottom());
+          QVERIFY(picture.contains(l.rows[i].bar) && picture.contains(l.rows[i].heatout));
+          QVERIFY(picture.contains(l.names[i]) || nameWidth == 0);
+          if (i > 0) QVERIFY(l.names[i].top() > l.names[i - 1].bottom());
+        }
+      }
+    }
+  }
+
   void aPathSetsItsTextAndItsBarLength() {
     LossBarGraph graph;
     graph.setPath(3, QStringLiteral("219 Btu/hr"), 140.5);

@@ -38,7 +38,9 @@ class ModuleWindowTest : public QObject {
   void theHelpMenuComesLastAndLeavesTheSpecifiedMenusAlone() {
     ModuleWindow* window = show(ModuleId::Fluids);
     const QList<QAction*> items = window->menuBar()->actions();
-    QCOMPARE(items.first()->text(), QStringLiteral("EXIT"));
+    // The FILE menu comes first, then EXIT.
+    QCOMPARE(items.first()->menu()->objectName(), QStringLiteral("FileMenu"));
+    QCOMPARE(items.at(1)->text(), QStringLiteral("EXIT"));
     QCOMPARE(items.last()->menu()->objectName(), QStringLiteral("HelpMenu"));
     QCOMPARE(find<QMenu>(window, "WEBSITE")->actions().size(), 1);
     QCOMPARE(find<QAction>(window, "AboutAction")->text(), QStringLiteral("About Vireloft"));

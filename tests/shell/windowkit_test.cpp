@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
@@ -143,6 +144,42 @@ class WindowKitTest : public QObject {
                             "rate. It suggests checking validity of the current head and flow "
                             "rate with circulator manufacturer before basing design on this "
                             "operating condition."));
+  }
+
+  // The warnings a window shows: its own warning frames that are not hidden within it, whatever
+  // the window itself; neither plain frames nor the warnings of its tool windows.
+  void shownWarningsAreTheWindowsOwnVisibleWarningFrames() {
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    QGroupBox* velocity =
+        kit::warningFrame(&window, QStringLiteral("Velocity"), QStringLiteral("Warning!"));
+    auto* row = new QHBoxLayout(velocity);
+    for (const char* text : {"Current Velocity", " V=", "4.5", "ft/sec"})
+      row->addWidget(kit::caption(velocity, QString::fromUtf8(text)));
+    QLabel* hiddenText = kit::caption(velocity, QStringLiteral("not shown"));
+    hiddenText->hide();
+    column->addWidget(velocity);
+    QGroupBox* hidden = kit::warningFrame(&window, QStringLiteral("Hidden"), QStringLiteral("W"));
+    kit::caption(hidden, QStringLiteral("hidden warning"));
+    hidden->hide();
+    QGroupBox* plain = kit::frame(&window, QStringLiteral("Plain"), QStringLiteral("RESULTS:"));
+    kit::caption(plain, QStringLiteral("a result"));
+    QGroupBox* note = kit::highFlowNote(&window);
+    auto* tool = new QWidget(&window, Qt::Window);
+    QGroupBox* toolWarning = kit::warningFrame(tool, QStringLiteral("Tool"), QStringLiteral("W"));
+    kit::caption(toolWarning, QStringLiteral("the tool window's warning"));
+    tool->show();
+
+    QCOMPARE(kit::shownWarnings(&window),
+             QStringList{QStringLiteral("Current Velocity V= 4.5 ft/sec")});
+    note->show();
+    QCOMPARE(kit::shownWarnings(&window).size(), 2);
+    QVERIFY(kit::shownWarnings(&window).at(1).startsWith(QStringLiteral("NOTE: The circulator")));
+    window.show();
+    QCOMPARE(kit::shownWarnings(&window).size(), 2);
+    window.hide();
+    QCOMPARE(kit::shownWarnings(&window).size(), 2);
+    QCOMPARE(kit::shownWarnings(tool), QStringList{QStringLiteral("the tool window's warning")});
   }
 
   // A screen reader's view of every window of the program.

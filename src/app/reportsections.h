@@ -1,0 +1,33 @@
+#pragma once
+// What each tool window gives a design report: its section (the tool's Qt-free report content
+// with the warnings the window shows) and its pictures. The one place that knows every tool's
+// window; the layout of the report is reportdocument.h's.
+//
+// Pictures: the room bar graph of every room with the paths named, the baseboard schematic, the
+// circuit drawing and the tank picture, each as the window draws it (with the controls and
+// results on it), at twice the window's resolution. The fluid calculator's picture is a mere
+// illustration and is left out.
+
+#include <QImage>
+#include <vector>
+
+#include "shell/reportcontent.h"
+
+class QFont;
+
+namespace vireloft::shell {
+class ModuleWindow;
+}
+
+namespace vireloft::app {
+
+// The resolution of the report's pictures, in image pixels per window pixel.
+constexpr double PictureScale = 2.0;
+
+report::Section ToolSection(const shell::ModuleWindow& window);
+
+// The pictures of the tool, each with the device pixel ratio PictureScale; `font` writes the
+// texts of the pictures drawn for the report (the room bar graphs).
+std::vector<QImage> ToolPictures(const shell::ModuleWindow& window, const QFont& font);
+
+}  // namespace vireloft::app

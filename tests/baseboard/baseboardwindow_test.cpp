@@ -485,7 +485,8 @@ class BaseboardWindowTest : public QObject {
     for (const char* topic :
          {"GENERAL", "INPUTS", "RESULTS", "WARNING MESSAGES", "PRINT SCREEN", "1 or 2", "1 to 4",
           "90 to 250 degrees F", "up to 16 characters", "100 to 200000 Btu/hr",
-          "45 to 90 degrees F", "1 to 5000 ft", "0 to 100"})
+          "45 to 90 degrees F", "1 to 5000 ft", "0 to 100", "PUMP AND SYSTEM CURVES", "\"VIEW\"",
+          "Operating point: 5.93 gpm at 9.46 ft"})
       QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
   }
 

@@ -619,7 +619,8 @@ class CircuitWindowTest : public QObject {
     for (const char* topic :
          {"GENERAL", "INPUTS", "OUTPUTS", "PRINT SCREEN", "1 to 3", "50 to 250", "1 to 1000 ft",
           "0 to 100", "0.002 to 100", "50 to 90", "0 to 2000", "0 to 2.5", "30 to 100",
-          "0 to 50 in steps of 0.1", "\"Show Resistance Of Each\"", "\"SETTINGS\""})
+          "0 to 50 in steps of 0.1", "\"Show Resistance Of Each\"", "\"SETTINGS\"",
+          "PUMP AND SYSTEM CURVES", "\"VIEW\""})
       QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
   }
 

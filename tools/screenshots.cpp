@@ -5,6 +5,7 @@
 // report.png is the first page of the design report of the windows shown, on A4 paper.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -94,6 +95,24 @@ int main(int argc, char* argv[]) {
   if (!page.save(pagePath)) {
     qWarning("could not write %s", qPrintable(pagePath));
     ok = false;
+  }
+
+  // The pump and system curves of both simulators: the baseboard zone as it starts, the circuit
+  // with two branches and its bypass valve open.
+  shell.showModule(ModuleId::Circuit);
+  QWidget* circuit = shell.module(ModuleId::Circuit);
+  auto* branches =
+      circuit->findChild<vireloft::shell::NumericField*>(QStringLiteral("NumberofBranchestxt"));
+  branches->setTextWhole(QStringLiteral("2"));
+  branches->validate();
+  circuit->findChild<QAbstractButton*>(QStringLiteral("BypassOnOption"))->click();
+  for (ModuleId id : {ModuleId::Baseboard, ModuleId::Circuit}) {
+    shell.showModule(id);
+    QWidget* window = shell.module(id);
+    window->findChild<QAction*>(QStringLiteral("ShowCurves"))->setChecked(true);
+    const QString name = id == ModuleId::Baseboard ? QStringLiteral("BaseboardCurves")
+                                                   : QStringLiteral("CircuitCurves");
+    ok = save(window->findChild<QWidget*>(name), folder, name + QStringLiteral(".png")) && ok;
   }
   return ok ? 0 : 1;
 }

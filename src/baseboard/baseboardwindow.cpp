@@ -4,16 +4,19 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "baseboard/baseboardcurves.h"
 #include "baseboard/baseboarddatadialog.h"
 #include "baseboard/baseboardfields.h"
 #include "baseboard/baseboardschematic.h"
 #include "baseboard/pipingdatadialog.h"
 #include "baseboard/updownspinner.h"
+#include "shell/curveswindow.h"
 #include "shell/numbertext.h"
 #include "shell/numericfield.h"
 #include "shell/qtext.h"
@@ -51,6 +54,13 @@ BaseboardWindow::BaseboardWindow(shell::Shell& shell)
     outlet->setResult(c_.supply->text() + qs(DropUnitShown));
   piping_ = new PipingDataDialog(this);
   data_ = new BaseboardDataDialog(this);
+  curves_ = new shell::CurvesWindow(
+      this, QStringLiteral("BaseboardCurves"),
+      QStringLiteral("Pump and System Curves - Series Baseboard Simulator"));
+  QMenu* view = addMenu(QStringLiteral("VIEW"));
+  view->setObjectName(QStringLiteral("ViewMenu"));
+  view->addAction(curves_->showAction());
+  connect(curves_, &shell::CurvesWindow::wanted, this, &BaseboardWindow::showCurves);
   connectInputs();
   connectDialogs();
   RecalcAndRedraw();
@@ -104,6 +114,11 @@ void BaseboardWindow::RecalcAndRedraw() {
   results_ = RecalculateDisplayedZone(system_, supply_);
   writeTexts(MakeZoneDisplayTexts(system_, results_));
   shell().UpdateHighFlowWarning(shell::ModuleId::Baseboard, system_.warnings.highFlow);
+  if (curves_->isVisible()) showCurves();
+}
+
+void BaseboardWindow::showCurves() {
+  curves_->setCurves(ZoneCurves(displayedZone(), supply_, results_));
 }
 
 void BaseboardWindow::writeTexts(const ZoneDisplayTexts& texts) {

@@ -6,12 +6,17 @@
 // Every accepted input runs RecalcAndRedraw once: read the supply, calculate the displayed zone,
 // make its texts, write them. Each zone keeps its own rooms, piping and circulator; the circulator
 // list shows the displayed zone's choice. While a dialog is open the window is disabled; whatever
-// closes the dialog enables it again.
+// closes the dialog enables it again. VIEW shows the zone's pump and system curves in a window of
+// their own, fed by each recalculation while it is shown.
 
 #include "baseboard/baseboardcontrols.h"
 #include "baseboard/baseboardtexts.h"
 #include "baseboard/seriesloop.h"
 #include "shell/modulewindow.h"
+
+namespace vireloft::shell {
+class CurvesWindow;
+}
 
 namespace vireloft::baseboard {
 
@@ -32,6 +37,7 @@ class BaseboardWindow : public shell::ModuleWindow {
   BaseboardSchematic* schematic() const { return c_.schematic; }
   PipingDataDialog* pipingDialog() const { return piping_; }
   BaseboardDataDialog* dataDialog() const { return data_; }
+  shell::CurvesWindow* curvesWindow() const { return curves_; }
 
   // Reads the supply, calculates the displayed zone and shows its results and warnings.
   void RecalcAndRedraw();
@@ -61,6 +67,8 @@ class BaseboardWindow : public shell::ModuleWindow {
   void acceptPiping(const BaseboardZone& edited);
   void acceptRoom(int k, const BaseboardRoom& room);
   void disableWhileOpen(QWidget* dialog);
+  // The curves of the last recalculation go to the curves window.
+  void showCurves();
 
   BaseboardSystem system_;
   LoopSupply supply_;
@@ -69,6 +77,7 @@ class BaseboardWindow : public shell::ModuleWindow {
   PipingDataDialog* piping_ = nullptr;
   BaseboardDataDialog* data_ = nullptr;
   int recalculations_ = 0;
+  shell::CurvesWindow* curves_ = nullptr;
 };
 
 }  // namespace vireloft::baseboard

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -12,11 +13,13 @@
 #include <algorithm>
 
 #include "circuit/circuit.h"
+#include "circuit/circuitcurves.h"
 #include "circuit/circuitdrawing.h"
 #include "circuit/circuitfields.h"
 #include "circuit/pipingdialog.h"
 #include "circuit/pipingentry.h"
 #include "circuit/valves.h"
+#include "shell/curveswindow.h"
 #include "shell/numbertext.h"
 #include "shell/numericfield.h"
 #include "shell/qtext.h"
@@ -33,6 +36,13 @@ CircuitWindow::CircuitWindow(shell::Shell& shell)
   buildSettingsMenu(c_, addMenu(QStringLiteral("SETTINGS")));
   setHighFlowNote(c_.highFlowNote);
   state_ = LoadedCircuitState();
+  curves_ = new shell::CurvesWindow(
+      this, QStringLiteral("CircuitCurves"),
+      QStringLiteral("Pump and System Curves - Hydronic Circuit Simulator"));
+  QMenu* view = addMenu(QStringLiteral("VIEW"));
+  view->setObjectName(QStringLiteral("ViewMenu"));
+  view->addAction(curves_->showAction());
+  connect(curves_, &shell::CurvesWindow::wanted, this, &CircuitWindow::showCurves);
   connectInputs();
   connectOptions();
   connectBranches();
@@ -144,8 +154,11 @@ void CircuitWindow::RecalculateCircuit() {
   refreshDrawing();
   writeTexts(CircuitDisplayTexts(state_));
   shell().UpdateHighFlowWarning(moduleId(), state_.highFlow);
+  if (curves_->isVisible()) showCurves();
   emit recalculated();
 }
+
+void CircuitWindow::showCurves() { curves_->setCurves(CircuitCurves(state_, inputs_)); }
 
 CircuitInputs CircuitWindow::readInputs() const {
   CircuitInputs inputs;

@@ -7,13 +7,18 @@
 // Every accepted input runs one recalculation: the supply temperature and the fluid first
 // recompute every segment described by tubes and fittings; a new bypass valve first pulls the
 // threshold into its range. The piping dialog edits one segment at a time; the window is
-// disabled while it is open.
+// disabled while it is open. VIEW shows the pump and system curves in a window of their own, fed
+// by each recalculation while it is shown.
 
 #include "circuit/circuitcontrols.h"
 #include "circuit/circuitstate.h"
 #include "circuit/circuittexts.h"
 #include "circuit/pipingentry.h"
 #include "shell/modulewindow.h"
+
+namespace vireloft::shell {
+class CurvesWindow;
+}
 
 namespace vireloft::circuit {
 
@@ -42,6 +47,7 @@ class CircuitWindow : public shell::ModuleWindow {
   void OpenPipingDialog(SegmentKind kind, int index);
 
   PipingDialog* pipingDialog() const { return dialog_; }
+  shell::CurvesWindow* curvesWindow() const { return curves_; }
 
  signals:
   // One recalculation ran (once per accepted input).
@@ -58,11 +64,14 @@ class CircuitWindow : public shell::ModuleWindow {
   CircuitInputs readInputs() const;
   void refreshDrawing();
   void writeTexts(const CircuitTexts& texts);
+  // The curves of the last recalculation go to the curves window.
+  void showCurves();
 
   CircuitControls c_;
   CircuitState state_;
   CircuitInputs inputs_;
   PipingDialog* dialog_ = nullptr;
+  shell::CurvesWindow* curves_ = nullptr;
 };
 
 }  // namespace vireloft::circuit

@@ -118,6 +118,14 @@ ColourPair colours(Tone tone, const QPalette& palette) {
 
 PictureColours pictureColours() { return {QColor(0xf7, 0xf9, 0xfb), QColor(0x3c, 0x46, 0x50)}; }
 
+ChartColours chartColours(bool dark) {
+  if (dark)
+    return {QColor(0x26, 0x2a, 0x31), QColor(0x8a, 0xb4, 0xff), QColor(0x7b, 0xd3, 0x89),
+            QColor(0xff, 0x6b, 0x6b), QColor(0xff, 0xa7, 0x26, 0x50)};
+  return {QColor(Qt::white), QColor(0x1f, 0x4e, 0x9c), QColor(0x2e, 0x7d, 0x32),
+          QColor(0xc6, 0x28, 0x28), QColor(0xff, 0x98, 0x00, 0x46)};
+}
+
 ColourPair barColours() { return {QColor(220, 0, 0), QColor(120, 0, 0)}; }
 
 void paint(QWidget* widget, Tone tone) { PaletteWatcher::instance().add(widget, tone); }

@@ -37,6 +37,8 @@ constexpr int HelpWindowWidth = 9000;       // a help window's first size
 constexpr int HelpWindowHeight = 7200;      //
 constexpr int InfoWindowWidth = 9000;       // the information windows
 constexpr int InfoWindowHeight = 6000;      //
+constexpr int CurvesWindowWidth = 10500;    // a pump and system curves window's first size
+constexpr int CurvesWindowHeight = 9000;    //
 constexpr int FrameButtonIconSize = 28;     // px, module buttons of a window's frame
 constexpr int LauncherButtonIconSize = 64;  // px, module buttons of the launcher
 constexpr int HelpButtonWidth = 36;         // px, the "?" buttons
@@ -73,6 +75,18 @@ struct PictureColours {
   QColor ink;
 };
 PictureColours pictureColours();
+
+// The colours of a pump and system curves chart, for the light or the dark chart theme (chosen
+// by isDark of the palette): a plain background, and marks that stand out from it; the high-flow
+// shading is a see-through orange that leaves the lines over it readable.
+struct ChartColours {
+  QColor paper;     // the chart's background
+  QColor pump;      // the circulator's curve
+  QColor system;    // the system curve
+  QColor point;     // the operating point
+  QColor highFlow;  // the high-flow region, partly transparent
+};
+ChartColours chartColours(bool dark);
 
 // The bars of a bar graph: a red fill (background) with a dark red outline (text), readable on
 // light and dark windows alike.

@@ -3,18 +3,24 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QChart>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScatterSeries>
 #include <QScrollArea>
 #include <QTextEdit>
 
 #include "baseboard/baseboardschematic.h"
 #include "baseboard/updownspinner.h"
+#include "shell/curveswindow.h"
 #include "shell/helpwindow.h"
+#include "shell/numbertext.h"
 #include "shell/numericfield.h"
 #include "shell/qtext.h"
 #include "shell/selectionlist.h"
@@ -27,6 +33,7 @@ using vireloft::baseboard::BaseboardSchematic;
 using vireloft::baseboard::BaseboardWindow;
 using vireloft::baseboard::UpDownSpinner;
 using vireloft::shell::arrayName;
+using vireloft::shell::CurvesWindow;
 using vireloft::shell::ModuleId;
 using vireloft::shell::NumericField;
 using vireloft::shell::pixelsFromTwips;
@@ -115,6 +122,35 @@ class BaseboardWindowTest : public QObject {
     QStringList texts;
     for (int k = 0; k < n; ++k) texts << outlet(k);
     return texts;
+  }
+
+  // The pump and system curves window, shown through its VIEW item.
+  CurvesWindow* openCurves() {
+    find<QAction>(window_, QStringLiteral("ShowCurves"))->trigger();
+    auto* curves = find<CurvesWindow>(window_, QStringLiteral("BaseboardCurves"));
+    if (curves && !curves->isVisible())
+      QTest::qFail("the curves window did not open", __FILE__, __LINE__);
+    return curves;
+  }
+  // Flow and head of "Operating point: F gpm at H ft".
+  static std::pair<double, double> operatingPoint(CurvesWindow* curves) {
+    static const QRegularExpression sentence(
+        QStringLiteral("^Operating point: (\\d+\\.\\d\\d) gpm at (-?\\d+\\.\\d\\d) ft$"));
+    const QString text = find<QLabel>(curves, QStringLiteral("OperatingPointText"))->text();
+    const QRegularExpressionMatch match = sentence.match(text);
+    if (!match.hasMatch()) QTest::qFail(qPrintable(text), __FILE__, __LINE__);
+    return {match.captured(1).toDouble(), match.captured(2).toDouble()};
+  }
+  // The window's flow text ("5.9 gpm") is the label's flow to one decimal.
+  void expectFlowAgrees(CurvesWindow* curves) {
+    const double flow = curves->curves().operatingPoint.flow;
+    QCOMPARE(label("GPMlb"),
+             QString::fromStdString(vireloft::text::formatNumber(flow, "##.0 gpm")));
+    QCOMPARE(operatingPoint(curves).first,
+             QString::fromStdString(vireloft::text::formatNumber(flow, "#0.00")).toDouble());
+    const auto* point = static_cast<QScatterSeries*>(curves->chart()->series().at(3));
+    QCOMPARE(point->points(),
+             (QList<QPointF>{QPointF(flow, curves->curves().operatingPoint.head)}));
   }
 
   static void settleLayouts() {
@@ -449,7 +485,8 @@ class BaseboardWindowTest : public QObject {
     for (const char* topic :
          {"GENERAL", "INPUTS", "RESULTS", "WARNING MESSAGES", "PRINT SCREEN", "1 or 2", "1 to 4",
           "90 to 250 degrees F", "up to 16 characters", "100 to 200000 Btu/hr",
-          "45 to 90 degrees F", "1 to 5000 ft", "0 to 100"})
+          "45 to 90 degrees F", "1 to 5000 ft", "0 to 100", "PUMP AND SYSTEM CURVES", "\"VIEW\"",
+          "Operating point: 5.93 gpm at 9.46 ft"})
       QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
   }
 
@@ -581,6 +618,98 @@ class BaseboardWindowTest : public QObject {
       if (result->isVisible())
         QVERIFY2(result->shownText() == result->text(), qPrintable(result->objectName()));
     }
+  }
+
+  // Pump and system curves
+
+  void theViewMenuShowsAndHidesTheCurvesWindow() {
+    auto* view = find<QMenu>(window_, QStringLiteral("ViewMenu"));
+    QCOMPARE(view->title(), QStringLiteral("VIEW"));
+    const QList<QAction*> menus = window_->menuBar()->actions();
+    QCOMPARE(menus.at(menus.size() - 2), view->menuAction());  // just before HELP
+    auto* item = find<QAction>(window_, QStringLiteral("ShowCurves"));
+    QVERIFY(view->actions().contains(item));
+    QCOMPARE(item->text(), QStringLiteral("Pump and System Curves"));
+    QVERIFY(item->isCheckable() && !item->isChecked());
+    auto* curves = find<CurvesWindow>(window_, QStringLiteral("BaseboardCurves"));
+    QVERIFY(curves && !curves->isVisible());
+
+    QTest::keyClick(window_, Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(curves->isVisible());
+    QVERIFY(item->isChecked());
+    QCOMPARE(curves->windowTitle(),
+             QStringLiteral("Pump and System Curves - Series Baseboard Simulator"));
+    QCOMPARE(label("GPMlb"), QStringLiteral("5.9 gpm"));  // the window itself is unchanged
+    activate(curves);
+    QTest::keyClick(curves, Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(!curves->isVisible());
+    QVERIFY(!item->isChecked());
+
+    item->trigger();
+    QVERIFY(curves->isVisible());
+    curves->close();
+    QVERIFY(!item->isChecked());
+    QVERIFY(window_->isVisible());  // closing the chart does not end the program
+    QCOMPARE(fixture_.quits(), 0);
+  }
+
+  void theDefaultZonesOperatingPointAgreesWithItsFlow() {
+    CurvesWindow* curves = openCurves();
+    QVERIFY(curves);
+    QCOMPARE(find<QLabel>(curves, QStringLiteral("OperatingPointText"))->text(),
+             QStringLiteral("Operating point: 5.93 gpm at 9.46 ft"));
+    expectFlowAgrees(curves);
+    QCOMPARE(curves->chart()->title(), QStringLiteral("Taco 007"));
+  }
+
+  void aNewCirculatorOrTubeLengthMovesThePointAtOnce() {
+    CurvesWindow* curves = openCurves();
+    QVERIFY(curves);
+    const int before = window_->recalculations();
+    list("Circulatorcombo")->setCurrentIndex(88);  // "Taco 008": stronger, more flow
+    QCOMPARE(window_->recalculations(), before + 1);
+    QCOMPARE(curves->chart()->title(), QStringLiteral("Taco 008"));
+    const auto stronger = operatingPoint(curves);
+    QVERIFY(stronger.first > 5.93);
+    expectFlowAgrees(curves);
+
+    acceptTubeLength(QStringLiteral("300"));  // twice the loss: less flow, more head
+    const auto longer = operatingPoint(curves);
+    QVERIFY(longer.first < stronger.first);
+    QVERIFY(longer.second > stronger.second);
+    expectFlowAgrees(curves);
+  }
+
+  void aCurveThatRisesFirstIsPlottedOverItsWholeRange() {
+    CurvesWindow* curves = openCurves();
+    QVERIFY(curves);
+    list("Circulatorcombo")->setCurrentIndex(2);  // "Armstrong S-25": up to 8.38 ft, then down
+    const auto* pump = static_cast<QLineSeries*>(curves->chart()->series().at(1));
+    const QList<QPointF> points = pump->points();
+    QCOMPARE(points.front(), QPointF(0.0, 8.0));
+    QVERIFY(qAbs(points.back().x() - 32.48) < 1e-5);
+    double top = 0.0;
+    for (const QPointF& p : points) top = std::max(top, p.y());
+    QVERIFY(qAbs(top - 8.382531) < 1e-4);
+    expectFlowAgrees(curves);
+  }
+
+  void aHiddenChartIsFedOnlyWhenShownAgain() {
+    CurvesWindow* curves = openCurves();
+    QVERIFY(curves);
+    curves->close();
+    list("Circulatorcombo")->setCurrentIndex(88);
+    QCOMPARE(curves->chart()->title(), QStringLiteral("Taco 007"));  // nothing drawn meanwhile
+    find<QAction>(window_, QStringLiteral("ShowCurves"))->trigger();
+    QCOMPARE(curves->chart()->title(), QStringLiteral("Taco 008"));
+    expectFlowAgrees(curves);
+
+    // It leaves with its simulator window and comes back with it.
+    fixture_.shell()->switchModule(*window_, ModuleId::Circuit);
+    QVERIFY(!curves->isVisible());
+    fixture_.shell()->switchModule(*fixture_.shell()->module(ModuleId::Circuit),
+                                   ModuleId::Baseboard);
+    QVERIFY(curves->isVisible());
   }
 };
 

@@ -2,13 +2,17 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QChart>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScatterSeries>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSlider>
@@ -16,6 +20,7 @@
 #include <QTextEdit>
 
 #include "circuit/pipingdialog.h"
+#include "shell/curveswindow.h"
 #include "shell/helpwindow.h"
 #include "shell/numericfield.h"
 #include "shell/qtext.h"
@@ -27,6 +32,7 @@
 using vireloft::circuit::CircuitWindow;
 using vireloft::circuit::PipingDialog;
 using vireloft::shell::arrayName;
+using vireloft::shell::CurvesWindow;
 using vireloft::shell::ModuleId;
 using vireloft::shell::NumericField;
 using vireloft::shell::pixelsFromTwips;
@@ -88,6 +94,31 @@ class CircuitWindowTest : public QObject {
     clickButton(find<QRadioButton>(dialog, arrayName("Heatemittertype", type)));
     if (setUp) setUp(dialog);
     clickButton(find<QPushButton>(dialog, QStringLiteral("Pipingcmd")));
+  }
+
+  // The pump and system curves window, shown through its VIEW item.
+  CurvesWindow* openCurves() {
+    item(QStringLiteral("ShowCurves"))->trigger();
+    auto* curves = find<CurvesWindow>(window_, QStringLiteral("CircuitCurves"));
+    if (curves && !curves->isVisible())
+      QTest::qFail("the curves window did not open", __FILE__, __LINE__);
+    return curves;
+  }
+  static QString curveText(CurvesWindow* curves, const QString& name) {
+    return find<QLabel>(curves, name)->text();
+  }
+  // The label, the marked point and the window's system flow show the same flow.
+  void expectPointAgrees(CurvesWindow* curves) {
+    const vireloft::models::CurvePoint point = curves->curves().operatingPoint;
+    QCOMPARE(point.flow, window_->state().systemFlow);
+    QCOMPARE(curveText(curves, QStringLiteral("OperatingPointText")),
+             QStringLiteral("Operating point: %1 gpm at %2 ft")
+                 .arg(point.flow, 0, 'f', 2)
+                 .arg(point.head, 0, 'f', 2));
+    const double shown = text(QStringLiteral("SysFlowrateTxt")).toDouble();
+    QVERIFY(qAbs(point.flow - shown) <= 0.005);
+    const auto* mark = static_cast<QScatterSeries*>(curves->chart()->series().at(3));
+    QCOMPARE(mark->points(), (QList<QPointF>{QPointF(point.flow, point.head)}));
   }
 
   static void settleLayouts() {
@@ -588,7 +619,8 @@ class CircuitWindowTest : public QObject {
     for (const char* topic :
          {"GENERAL", "INPUTS", "OUTPUTS", "PRINT SCREEN", "1 to 3", "50 to 250", "1 to 1000 ft",
           "0 to 100", "0.002 to 100", "50 to 90", "0 to 2000", "0 to 2.5", "30 to 100",
-          "0 to 50 in steps of 0.1", "\"Show Resistance Of Each\"", "\"SETTINGS\""})
+          "0 to 50 in steps of 0.1", "\"Show Resistance Of Each\"", "\"SETTINGS\"",
+          "PUMP AND SYSTEM CURVES", "\"VIEW\""})
       QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
   }
 
@@ -698,6 +730,85 @@ class CircuitWindowTest : public QObject {
                qPrintable(w->objectName() + QLatin1Char(' ') + w->property("text").toString() +
                           w->property("title").toString()));
     }
+  }
+
+  // Pump and system curves
+
+  void theViewMenuShowsTheCurvesWindow() {
+    auto* view = find<QMenu>(window_, QStringLiteral("ViewMenu"));
+    QCOMPARE(view->title(), QStringLiteral("VIEW"));
+    const QList<QAction*> menus = window_->menuBar()->actions();
+    QCOMPARE(menus.at(menus.size() - 2), view->menuAction());  // just before HELP
+    QVERIFY(view->actions().contains(item(QStringLiteral("ShowCurves"))));
+    auto* curves = find<CurvesWindow>(window_, QStringLiteral("CircuitCurves"));
+    QVERIFY(curves && !curves->isVisible());
+    QTest::keyClick(window_, Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(curves->isVisible());
+    QCOMPARE(curves->windowTitle(),
+             QStringLiteral("Pump and System Curves - Hydronic Circuit Simulator"));
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("7.34"));  // the window itself is unchanged
+    curves->close();
+    QVERIFY(!item(QStringLiteral("ShowCurves"))->isChecked());
+    QCOMPARE(fixture_.quits(), 0);
+  }
+
+  void theDefaultCircuitsPointAndBranchFlow() {
+    CurvesWindow* curves = openCurves();
+    QVERIFY(curves);
+    QCOMPARE(curveText(curves, QStringLiteral("OperatingPointText")),
+             QStringLiteral("Operating point: 7.34 gpm at 8.99 ft"));
+    QCOMPARE(curveText(curves, QStringLiteral("CurveFlow(0)")),
+             QStringLiteral("Branch 1: 7.34 gpm"));
+    expectPointAgrees(curves);
+
+    // A new circulator moves the point with the window's results, in the same recalculation.
+    QSignalSpy recalculations(window_, &CircuitWindow::recalculated);
+    list("Circulatorcombo")->setCurrentIndex(0);  // "Armstrong Astro 30/30B"
+    QCOMPARE(recalculations.count(), 1);
+    QCOMPARE(curves->chart()->title(), QStringLiteral("Armstrong Astro 30/30B"));
+    QCOMPARE(curveText(curves, QStringLiteral("OperatingPointText")),
+             QStringLiteral("Operating point: 7.12 gpm at 8.55 ft"));
+    expectPointAgrees(curves);
+
+    enter("NumberofBranchestxt", "3");
+    click("Offbranchoption(1)");
+    QCOMPARE(curveText(curves, QStringLiteral("CurveFlow(1)")), QStringLiteral("Branch 2: Off"));
+    QCOMPARE(curveText(curves, QStringLiteral("CurveFlow(0)")),
+             QStringLiteral("Branch 1: ") + text("FlowrateBranch(0)") + QStringLiteral(" gpm"));
+    expectPointAgrees(curves);
+  }
+
+  void everyBranchOffShowsTheCirculatorAtZeroFlow() {
+    CurvesWindow* curves = openCurves();
+    QVERIFY(curves);
+    click("Offbranchoption(0)");
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("0.0"));
+    QCOMPARE(curveText(curves, QStringLiteral("OperatingPointText")),
+             QStringLiteral("Operating point: 0.00 gpm at 11.00 ft"));
+    QCOMPARE(curveText(curves, QStringLiteral("CurveFlow(0)")), QStringLiteral("Branch 1: Off"));
+    const auto* system = static_cast<QLineSeries*>(curves->chart()->series().at(2));
+    for (const QPointF& p : system->points()) QCOMPARE(p.x(), 0.0);  // a closed circuit
+    expectPointAgrees(curves);
+  }
+
+  void anOpenBypassPutsThePointAtTheCirculatorsWholeFlow() {
+    CurvesWindow* curves = openCurves();
+    QVERIFY(curves);
+    click("BypassOnOption");
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("11.87"));
+    QCOMPARE(curveText(curves, QStringLiteral("CurveFlow(0)")),
+             QStringLiteral("Branch 1: 6.47 gpm"));
+    QCOMPARE(curveText(curves, QStringLiteral("CurveFlow(1)")), QStringLiteral("Bypass: 5.40 gpm"));
+    QVERIFY(curveText(curves, QStringLiteral("OperatingPointText"))
+                .startsWith(QStringLiteral("Operating point: 11.87 gpm at ")));
+    const auto& shares = curves->curves().flows;
+    QVERIFY(qAbs(shares[0].flow + shares[1].flow - window_->state().systemFlow) < 1e-3);
+    expectPointAgrees(curves);
+
+    click("Offbranchoption(0)");  // the whole flow through the valve
+    QCOMPARE(curveText(curves, QStringLiteral("OperatingPointText")),
+             QStringLiteral("Operating point: 7.70 gpm at 8.87 ft"));
+    expectPointAgrees(curves);
   }
 };
 

@@ -1,0 +1,108 @@
+#pragma once
+// The pump and system curves window of a simulator: a chart of the circulator's curve, the
+// system curve, the operating point and the shaded high-flow region, with the operating point
+// in words below it (`OperatingPointText`), the circuit's flows beside that, and "Copy Chart" and
+// "Save Chart…" buttons.
+//
+// It is a window of its own beside its simulator window (a child window of it), shown and hidden
+// by its checkable item (showAction(): "Pump and System Curves", Ctrl+K), which the simulator puts
+// in its VIEW menu. Closing the window unchecks the item. It hides while its simulator window is
+// hidden and comes back with it; it keeps its size and place while the program runs.
+//
+// The simulator hands it the curves of each recalculation with setCurves, and only while it is
+// visible; when it is shown it asks for the latest ones (wanted). Every setCurves replaces the
+// points of the same series and moves the same axes; the chart is built once.
+
+#include <QByteArray>
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "models/pumpcurves.h"
+
+class QAction;
+class QAreaSeries;
+class QChart;
+class QChartView;
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+
+namespace vireloft::shell {
+
+namespace kit {
+class ResultLabel;
+}
+
+class CurvesWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Asks for the file to save the chart to; an empty name cancels.
+  using FileChooser = std::function<QString(QWidget* parent)>;
+
+  // A window named `name` and titled `title`, beside `owner`.
+  CurvesWindow(QWidget* owner, const QString& name, const QString& title);
+
+  // "Pump and System Curves": checked while the window is wanted; checking it shows the window.
+  QAction* showAction() const { return showAction_; }
+
+  // Shows `curves` in place of the last ones.
+  void setCurves(const models::PumpSystemCurves& curves);
+  const models::PumpSystemCurves& curves() const { return curves_; }
+
+  QChart* chart() const { return chart_; }
+  // The chart as a picture, as "Copy Chart" and a PNG file have it.
+  QImage chartImage() const;
+
+  // "Copy Chart": the chart picture goes to the clipboard.
+  void copyChart();
+  // "Save Chart…": asks for a file and writes the chart to it, as SVG for a name ending in
+  // ".svg" and otherwise as PNG (".png" added to a name without it). A file that cannot be
+  // written is reported in a message box. True when a file was written.
+  bool saveChart();
+  // Replaces the file dialog (tests pass the name straight in).
+  void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
+ signals:
+  // The window was shown: its owner hands over the latest curves.
+  void wanted();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildChart();
+  void open();
+  void applyTheme();
+  void setAxis(QValueAxis* axis, const models::ChartAxis& scale);
+  bool writeSvg(QIODevice& device) const;
+  kit::ResultLabel* flowLabel(std::size_t i);
+
+  QWidget* owner_;
+  QAction* showAction_ = nullptr;
+  QChart* chart_ = nullptr;
+  QChartView* view_ = nullptr;
+  QLineSeries* pump_ = nullptr;
+  QLineSeries* system_ = nullptr;
+  QScatterSeries* point_ = nullptr;
+  QLineSeries* highFlowTop_ = nullptr;
+  QLineSeries* highFlowBottom_ = nullptr;
+  QAreaSeries* highFlow_ = nullptr;
+  QValueAxis* flowAxis_ = nullptr;
+  QValueAxis* headAxis_ = nullptr;
+  kit::ResultLabel* operatingPoint_ = nullptr;
+  QWidget* flowRow_ = nullptr;
+  std::vector<kit::ResultLabel*> flowLabels_;
+  models::PumpSystemCurves curves_;
+  FileChooser chooseFile_;
+  QByteArray place_;    // size and place, kept while hidden
+  int themeDark_ = -1;  // the chart theme applied: 1 dark, 0 light, -1 none yet
+};
+
+}  // namespace vireloft::shell

@@ -10,6 +10,7 @@
 // disabled while it is open.
 
 #include "circuit/circuitcontrols.h"
+#include "circuit/circuitdesign.h"
 #include "circuit/circuitstate.h"
 #include "circuit/circuittexts.h"
 #include "circuit/pipingentry.h"
@@ -38,6 +39,13 @@ class CircuitWindow : public shell::ModuleWindow {
   void OpenPipingDialog(SegmentKind kind, int index);
 
   PipingDialog* pipingDialog() const { return dialog_; }
+
+  // The design the window holds: its set-up, its control values and the resistance labels
+  // setting.
+  CircuitDesign design() const;
+  // Opens a design: the state it gives (segment resistances computed for its fluid), the
+  // controls, sliders and options set to it, then one recalculation.
+  void applyDesign(const CircuitDesign& design);
 
  signals:
   // One recalculation ran (once per accepted input).

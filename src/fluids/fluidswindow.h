@@ -3,6 +3,7 @@
 // A validated temperature, a new fluid selection and leaving the fluid list recalculate.
 
 #include "fluids/fluidscontrols.h"
+#include "fluids/fluidsdesign.h"
 #include "fluids/fluidsfields.h"
 #include "fluids/fluidstexts.h"
 #include "shell/modulewindow.h"
@@ -17,6 +18,11 @@ class FluidsWindow : public shell::ModuleWindow {
 
   // Reads the temperature and the fluid and writes the four results.
   void ShowFluidProperties();
+
+  // The design the window holds: the fluid and the temperature.
+  FluidsDesign design() const { return readInputs(); }
+  // Shows a design's fluid and temperature, then its properties.
+  void applyDesign(const FluidsDesign& design);
 
  private:
   FluidsInputs readInputs() const;

@@ -38,6 +38,11 @@ class ModuleWindow : public QMainWindow {
   QWidget* highFlowNote() const { return highFlowNote_; }
   void setHighFlowNote(QWidget* note) { highFlowNote_ = note; }
 
+ signals:
+  // The module's inputs may have changed: each module emits it after every recalculation (and
+  // after any change of its design that needs none), so that the title can mark unsaved changes.
+  void designChanged();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

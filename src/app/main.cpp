@@ -32,6 +32,6 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QString::fromStdString(vireloft::app::VersionText()));
   vireloft::shell::Shell shell(vireloft::app::createModuleWindow);
   vireloft::app::SetUpDesignFiles(shell);
-  shell.start();
+  vireloft::app::StartProgram(shell, line);
   return QApplication::exec();
 }

@@ -192,6 +192,18 @@ class CircuitWindowTest : public QObject {
     QCOMPARE(window_->state().emitters[0].floorConstruction, std::int16_t{4});
   }
 
+  void theStartCircuitOpenedFromAFileHasItsSegmentsComputed() {
+    // At the start the segments hold the stored resistance; an opened design computes them for
+    // its fluid and temperature, as the first entry of the supply temperature would.
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("7.34"));
+    window_->applyDesign(CircuitDesign{});
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("7.28"));
+    window_ = qobject_cast<CircuitWindow*>(fixture_.makeShell().loadModule(ModuleId::Circuit));
+    activate(window_);
+    enter("Inlettemp", "180");
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("7.28"));
+  }
+
   void aRecomputeReplacesTheStoredResistance() {
     item("ShowResistance")->trigger();
     QCOMPARE(caption("Label15(0)"), QStringLiteral(".2751"));

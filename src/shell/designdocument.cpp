@@ -64,7 +64,6 @@ WriteFailure writeAtomically(const QString& path, const std::string& text) {
   // The system's reason is read at once after the step that failed: QSaveFile's own text is often
   // only "Unknown error".
   errno = 0;
-  int reason = 0;
   if (file.open(QIODevice::WriteOnly)) {
     errno = 0;
     if (file.write(bytes) == bytes.size()) {
@@ -72,7 +71,7 @@ WriteFailure writeAtomically(const QString& path, const std::string& text) {
       if (file.commit()) return std::nullopt;
     }
   }
-  reason = errno;
+  const int reason = errno;
   file.cancelWriting();
   const QFileInfo folder(QFileInfo(path).absolutePath());
   if (!folder.isDir())

@@ -25,6 +25,9 @@ Shell::Shell(ModuleFactory factory, QObject* parent)
 }
 
 Shell::~Shell() {
+  // Windows going away report nothing more to a shell going away.
+  for (auto& m : modules_)
+    if (m) m->disconnect(this);
   for (auto& m : modules_) delete m.data();
   for (auto& h : helps_) delete h.data();
   for (auto& i : infos_) delete i.data();

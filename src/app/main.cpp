@@ -5,6 +5,7 @@
 
 #include "app/commandline.h"
 #include "app/moduleset.h"
+#include "app/program.h"
 #include "shell/shell.h"
 
 int main(int argc, char* argv[]) {
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     case CommandLine::Action::PrintVersion:
       std::puts(vireloft::app::VersionText().c_str());
       return 0;
+    case CommandLine::Action::Refuse: std::fprintf(stderr, "%s\n", line.error.c_str()); return 2;
     case CommandLine::Action::Start: break;
   }
   if (!vireloft::app::DisplayAvailable(arguments)) {
@@ -29,6 +31,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Vireloft"));
   QApplication::setApplicationVersion(QString::fromStdString(vireloft::app::VersionText()));
   vireloft::shell::Shell shell(vireloft::app::createModuleWindow);
-  shell.start();
+  vireloft::app::SetUpDesignFiles(shell);
+  vireloft::app::StartProgram(shell, line);
   return QApplication::exec();
 }

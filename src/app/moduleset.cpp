@@ -6,6 +6,8 @@
 #include "expansion/expansionwindow.h"
 #include "fluids/fluidswindow.h"
 #include "roomload/roomloadwindow.h"
+#include "shell/designdocument.h"
+#include "shell/shell.h"
 
 namespace vireloft::app {
 
@@ -28,7 +30,12 @@ shell::ModuleWindow* newWindow(ModuleId id, shell::Shell& shell) {
 
 shell::ModuleWindow* createModuleWindow(ModuleId id, shell::Shell& shell) {
   shell::ModuleWindow* window = newWindow(id, shell);
-  if (window) installReportActions(*window);
+  if (window) {
+    // The report's title block names the design file the shell's FILE menu has open.
+    ReportServices services = DefaultReportServices();
+    services.designFile = [&shell] { return shell.document().filePath(); };
+    installReportActions(*window, std::move(services));
+  }
   return window;
 }
 

@@ -51,14 +51,13 @@ struct ReportServices {
       preview;
   // Where the title block's texts are remembered.
   std::function<std::unique_ptr<QSettings>()> settings;
-  // The path of the design file open in the program; empty while none is. The design files set
-  // it; until they do, no file is open.
+  // The path of the design file open in the program; empty while none is.
   std::function<QString()> designFile;
   std::function<QDateTime()> now;
 };
 
 // The program's own: the "Report" dialog, a file dialog, QPrintPreviewDialog, the user's
-// settings, no design file, the clock.
+// settings, no design file (the module set ties it to the shell's), the clock.
 ReportServices DefaultReportServices();
 
 // Whether a report holds tool `id`: see above.

@@ -115,10 +115,27 @@ void BaseboardWindow::RecalcAndRedraw() {
   writeTexts(MakeZoneDisplayTexts(system_, results_));
   shell().UpdateHighFlowWarning(shell::ModuleId::Baseboard, system_.warnings.highFlow);
   if (curves_->isVisible()) showCurves();
+  emit designChanged();
 }
 
 void BaseboardWindow::showCurves() {
   curves_->setCurves(ZoneCurves(displayedZone(), supply_, results_));
+}
+
+void BaseboardWindow::applyDesign(const BaseboardDesign& design) {
+  system_ = design.system;
+  writeField(c_.supply, qs(text::shortestText(design.supply.temperature)));
+  {
+    const QSignalBlocker quiet(c_.fluid);
+    c_.fluid->setCurrentIndex(design.supply.fluidIndex);
+  }
+  writeField(c_.zones, wholeText(system_.zoneCount));
+  writeField(c_.zoneNumber, wholeText(system_.displayedZone));
+  writeField(c_.rooms, wholeText(displayedZone().baseboardCount));
+  showZoneCirculator();
+  // The items act when triggered; marking one (its group clears the other) is not an input.
+  (system_.useHeatingEffectFactor ? c_.useHeatingEffect : c_.noHeatingEffect)->setChecked(true);
+  RecalcAndRedraw();
 }
 
 void BaseboardWindow::writeTexts(const ZoneDisplayTexts& texts) {

@@ -10,6 +10,7 @@
 // their own, fed by each recalculation while it is shown.
 
 #include "baseboard/baseboardcontrols.h"
+#include "baseboard/baseboarddesign.h"
 #include "baseboard/baseboardtexts.h"
 #include "baseboard/seriesloop.h"
 #include "shell/modulewindow.h"
@@ -43,6 +44,12 @@ class BaseboardWindow : public shell::ModuleWindow {
   void RecalcAndRedraw();
   // How often RecalcAndRedraw has run (every input event runs it once).
   int recalculations() const { return recalculations_; }
+
+  // The design the window holds: the system's set-up and the supply.
+  BaseboardDesign design() const { return BaseboardDesignOf(system_, readSupply()); }
+  // Shows a design: the system-wide inputs, the displayed zone with its circulator and the
+  // heating effect factor setting, then the displayed zone's results.
+  void applyDesign(const BaseboardDesign& design);
 
  protected:
   void changeEvent(QEvent* event) override;

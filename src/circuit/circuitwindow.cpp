@@ -128,6 +128,7 @@ void CircuitWindow::showResistances(bool shown) {
     RecalculateCircuit();
   } else {
     refreshDrawing();  // hides the labels and their notes; nothing to calculate
+    emit designChanged();
   }
 }
 
@@ -156,6 +157,53 @@ void CircuitWindow::RecalculateCircuit() {
   shell().UpdateHighFlowWarning(moduleId(), state_.highFlow);
   if (curves_->isVisible()) showCurves();
   emit recalculated();
+  emit designChanged();
+}
+
+CircuitDesign CircuitWindow::design() const {
+  return CircuitDesignOf(state_, readInputs(), c_.showResistance->isChecked());
+}
+
+void CircuitWindow::applyDesign(const CircuitDesign& design) {
+  state_ = CircuitStateOf(design);
+  const CircuitInputs& in = design.inputs;
+  const auto write = [](shell::NumericField* field, const std::string& text) {
+    const QSignalBlocker quiet(field);
+    field->setTextWhole(qs(text));
+  };
+  const auto select = [](shell::SelectionList* list, int index) {
+    const QSignalBlocker quiet(list);
+    list->setCurrentIndex(index);
+  };
+  // Of each pair of options the one to mark; marking it clears the other.
+  const auto choose = [](QRadioButton* yes, QRadioButton* no, bool first) {
+    const QSignalBlocker quietYes(yes);
+    const QSignalBlocker quietNo(no);
+    (first ? yes : no)->setChecked(true);
+  };
+  write(c_.supply, text::shortestText(in.supplyTemperature));
+  select(c_.fluid, in.fluidIndex);
+  select(c_.circulator, in.circulatorIndex);
+  write(c_.branchCount, text::canonicalText(design.numberOfBranches));
+  {
+    const QSignalBlocker quiet(c_.branchSpinner);
+    c_.branchSpinner->setValue(design.numberOfBranches);
+  }
+  choose(c_.defineHeader, c_.noHeader, design.headerDefined);
+  choose(c_.showValves, c_.noValves, design.valvesShown);
+  choose(c_.bypassOn, c_.bypassOff, design.bypassOn);
+  select(c_.bypassValve, in.bypassIndex);
+  c_.range->setResult(qs(BypassRangeText(in.bypassIndex)));
+  write(c_.threshold, text::canonicalText(in.threshold));
+  // The items act when triggered; marking one (its group clears the other) is not an input.
+  (design.showResistance ? c_.showResistance : c_.hideResistance)->setChecked(true);
+  for (int i = 0; i < MaximumBranches; ++i) {
+    const BranchControls& b = c_.branches[i];
+    choose(b.on, b.off, design.branchOn[i]);
+    const QSignalBlocker quiet(b.slider);
+    b.slider->setValue(design.balanceSliders[i]);
+  }
+  RecalculateCircuit();
 }
 
 void CircuitWindow::showCurves() { curves_->setCurves(CircuitCurves(state_, inputs_)); }

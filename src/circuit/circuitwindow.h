@@ -11,6 +11,7 @@
 // by each recalculation while it is shown.
 
 #include "circuit/circuitcontrols.h"
+#include "circuit/circuitdesign.h"
 #include "circuit/circuitstate.h"
 #include "circuit/circuittexts.h"
 #include "circuit/pipingentry.h"
@@ -48,6 +49,13 @@ class CircuitWindow : public shell::ModuleWindow {
 
   PipingDialog* pipingDialog() const { return dialog_; }
   shell::CurvesWindow* curvesWindow() const { return curves_; }
+
+  // The design the window holds: its set-up, its control values and the resistance labels
+  // setting.
+  CircuitDesign design() const;
+  // Opens a design: the state it gives (segment resistances computed for its fluid), the
+  // controls, sliders and options set to it, then one recalculation.
+  void applyDesign(const CircuitDesign& design);
 
  signals:
   // One recalculation ran (once per accepted input).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "expansion/tankillustration.h"
+#include "shell/numbertext.h"
 #include "shell/numericfield.h"
 #include "shell/qtext.h"
 #include "shell/selectionlist.h"
@@ -55,6 +56,30 @@ void ExpansionTankWindow::ExpansionRecalculate() {
   inputs_ = readInputs();
   const TankResults results = ExpansionCalculate(inputs_);
   writeTexts(MakeExpansionTexts(results), results.pressureWarning);
+  emit designChanged();
+}
+
+void ExpansionTankWindow::applyDesign(const ExpansionDesign& design) {
+  const auto write = [](shell::NumericField* field, const std::string& text) {
+    const QSignalBlocker quiet(field);
+    field->setTextWhole(qs(text));
+  };
+  const auto select = [](shell::SelectionList* list, int index) {
+    const QSignalBlocker quiet(list);
+    list->setCurrentIndex(index);
+  };
+  for (std::size_t i = 0; i < TubeLines; ++i) {
+    write(c_.lengths[i], text::canonicalText(design.tubeLength[i]));
+    select(c_.tubes[i], design.tube[i]);
+  }
+  write(c_.boilerVolume, text::canonicalText(design.miscVolume));
+  write(c_.staticPressure, text::canonicalText(design.staticPressure));
+  write(c_.distanceTop, text::canonicalText(design.heightAboveTank));
+  write(c_.relief, text::canonicalText(design.reliefSetting));
+  write(c_.temperatures[0], text::shortestText(design.maximumTemperature));
+  write(c_.temperatures[1], text::shortestText(design.fillTemperature));
+  select(c_.fluid, design.fluid);
+  ExpansionRecalculate();
 }
 
 void ExpansionTankWindow::writeTexts(const ExpansionTexts& texts, bool pressureWarning) {

@@ -5,6 +5,7 @@
 // recalculate.
 
 #include "expansion/expansioncontrols.h"
+#include "expansion/expansiondesign.h"
 #include "expansion/expansiontank.h"
 #include "expansion/expansiontexts.h"
 #include "shell/modulewindow.h"
@@ -26,6 +27,11 @@ class ExpansionTankWindow : public shell::ModuleWindow {
 
   // "Set Alll Tubingl Lengths to Zero".
   void zeroTubeLengths();
+
+  // The design the window holds: its inputs.
+  ExpansionDesign design() const { return readInputs(); }
+  // Shows a design's inputs in the fields and lists, then recalculates.
+  void applyDesign(const ExpansionDesign& design);
 
  private:
   TankInputs readInputs() const;

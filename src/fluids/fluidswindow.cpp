@@ -1,5 +1,8 @@
 #include "fluids/fluidswindow.h"
 
+#include <QSignalBlocker>
+
+#include "shell/numbertext.h"
 #include "shell/numericfield.h"
 #include "shell/qtext.h"
 #include "shell/selectionlist.h"
@@ -25,6 +28,19 @@ FluidsInputs FluidsWindow::readInputs() const {
 void FluidsWindow::ShowFluidProperties() {
   inputs_ = readInputs();
   writeTexts(MakeFluidsTexts(models::EvaluateFluid(inputs_.fluid, inputs_.temperature)));
+  emit designChanged();
+}
+
+void FluidsWindow::applyDesign(const FluidsDesign& design) {
+  {
+    const QSignalBlocker quiet(c_.fluid);
+    c_.fluid->setCurrentIndex(design.fluid);
+  }
+  {
+    const QSignalBlocker quiet(c_.temperature);
+    c_.temperature->setTextWhole(qs(text::shortestText(design.temperature)));
+  }
+  ShowFluidProperties();
 }
 
 void FluidsWindow::writeTexts(const FluidsTexts& texts) {

@@ -3,6 +3,7 @@
 // A validated temperature, a new fluid selection and leaving the fluid list recalculate.
 
 #include "fluids/fluidscontrols.h"
+#include "fluids/fluidsdesign.h"
 #include "fluids/fluidsfields.h"
 #include "fluids/fluidstexts.h"
 #include "shell/modulewindow.h"
@@ -19,6 +20,11 @@ class FluidsWindow : public shell::ModuleWindow {
   void ShowFluidProperties();
   // The inputs of the last calculation: what the window's results are for.
   const FluidsInputs& inputs() const { return inputs_; }
+
+  // The design the window holds: the fluid and the temperature.
+  FluidsDesign design() const { return readInputs(); }
+  // Shows a design's fluid and temperature, then its properties.
+  void applyDesign(const FluidsDesign& design);
 
  private:
   FluidsInputs readInputs() const;

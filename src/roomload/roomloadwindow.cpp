@@ -159,6 +159,7 @@ void RoomLoadWindow::testRoomname() {
   }
   RenameRoom(state_, state_.CurrentRoom, typed);
   showRoomList();
+  emit designChanged();
 }
 
 void RoomLoadWindow::calculateRoom(int r) {
@@ -181,6 +182,7 @@ void RoomLoadWindow::ShowRoomResults(int r) {
   }
   showRoomList();
   c_.basementLoad->setResult(qs(texts.basementLoad));
+  emit designChanged();
 }
 
 void RoomLoadWindow::showRoomList() {
@@ -289,6 +291,19 @@ void RoomLoadWindow::EraseRoom() {
   // The selected entry is the current room's; erasing it makes room 1 current.
   roomload::EraseRoom(state_, state_.CurrentRoom, addsBasementLoad());
   SelectRoom(state_.CurrentRoom);
+}
+
+void RoomLoadWindow::applyDesign(const RoomLoadDesign& design) {
+  state_ = RoomLoadStateOf(design);
+  {
+    const QSignalBlocker quietAdd(c_.addBasement);
+    const QSignalBlocker quietDoNotAdd(c_.doNotAddBasement);
+    (design.AddBasementLoad ? c_.addBasement : c_.doNotAddBasement)->setChecked(true);
+  }
+  c_.basementFrame->setVisible(design.AddBasementLoad);
+  ShowRoomLoadInputs(state_.CurrentRoom);
+  Displayfloor(RoomAt(state_, state_.CurrentRoom)->FloorType);
+  ShowRoomResults(state_.CurrentRoom);
 }
 
 void RoomLoadWindow::setRoomInputEnabled(bool enabled) {

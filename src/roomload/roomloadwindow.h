@@ -13,6 +13,7 @@
 
 #include "roomload/roomload.h"
 #include "roomload/roomloadcontrols.h"
+#include "roomload/roomloaddesign.h"
 #include "shell/modulewindow.h"
 
 namespace vireloft::roomload {
@@ -43,6 +44,13 @@ class RoomLoadWindow : public shell::ModuleWindow {
   void EraseRoom();
   void OpenAreaVolumeCalc(int button);
   void ShowMaterialsList();
+
+  // The design the window holds: its rooms, the outdoor temperature, the room shown and the
+  // basement option.
+  RoomLoadDesign design() const { return RoomLoadDesignOf(state_, addsBasementLoad()); }
+  // Opens a design: every room calculated and listed, then the current room's inputs, floor type
+  // and results shown.
+  void applyDesign(const RoomLoadDesign& design);
 
  protected:
   void changeEvent(QEvent* event) override;

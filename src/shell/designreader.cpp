@@ -90,9 +90,19 @@ int characterCount(std::string_view s) {
 std::string quotedText(std::string_view s) {
   constexpr int Shown = 40;
   const int n = characterCount(s);
-  if (n <= Shown) return "\"" + std::string(s) + "\"";
-  return "\"" + std::string(s.substr(0, offsetOfCharacter(s, Shown))) + "...\" (" +
-         std::to_string(n) + " characters)";
+  // Appended piece by piece: GCC 12 at -O3 takes `"\"" + std::string(...)` for an overlapping
+  // copy (-Wrestrict, a known false report) and the Release build treats warnings as errors.
+  std::string quoted = "\"";
+  if (n <= Shown) {
+    quoted += s;
+    quoted += '"';
+    return quoted;
+  }
+  quoted += s.substr(0, offsetOfCharacter(s, Shown));
+  quoted += "...\" (";
+  quoted += std::to_string(n);
+  quoted += " characters)";
+  return quoted;
 }
 
 }  // namespace

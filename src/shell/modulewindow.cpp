@@ -1,6 +1,7 @@
 #include "shell/modulewindow.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -8,6 +9,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "shell/designdocument.h"
 #include "shell/icons.h"
 #include "shell/printing.h"
 #include "shell/qtext.h"
@@ -27,9 +29,10 @@ ModuleWindow::ModuleWindow(ModuleId id, Shell& shell) : id_(id), shell_(shell) {
 }
 
 void ModuleWindow::buildFrame() {
+  buildFileMenu();
   auto* exitItem = menuBar()->addAction(QStringLiteral("EXIT"));
   exitItem->setObjectName(QStringLiteral("EXIT"));
-  connect(exitItem, &QAction::triggered, this, [this] { shell_.ExitAllModules(); });
+  connect(exitItem, &QAction::triggered, this, &ModuleWindow::exitProgram);
 
   auto* website = menuBar()->addMenu(QStringLiteral("WEBSITE"));
   website->setObjectName(QStringLiteral("WEBSITE"));
@@ -62,7 +65,7 @@ void ModuleWindow::buildFrame() {
   auto* quit = new QAction(this);
   quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   quit->setShortcutContext(Qt::WindowShortcut);
-  connect(quit, &QAction::triggered, this, [this] { shell_.ExitAllModules(); });
+  connect(quit, &QAction::triggered, this, &ModuleWindow::exitProgram);
   addAction(quit);
 
   // The whole window scrolls when the screen is smaller than it.
@@ -110,6 +113,68 @@ void ModuleWindow::buildFrame() {
   setCentralWidget(scroller);
 }
 
+void ModuleWindow::buildFileMenu() {
+  DesignDocument& document = shell_.document();
+  QMenu* file = menuBar()->addMenu(QStringLiteral("FILE"));
+  file->setObjectName(QStringLiteral("FileMenu"));
+  const auto item = [this, file](const char* name, const QString& text, const QKeySequence& keys,
+                                 auto command) {
+    QAction* action = file->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, command] { command(this); });
+    return action;
+  };
+  item("NewDesign", QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N),
+       [&document](QWidget* w) { document.newDesign(w); });
+  item("OpenDesign", QStringLiteral("Open…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+       [&document](QWidget* w) { document.openDesign(w); });
+  item("SaveDesign", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+       [&document](QWidget* w) { document.save(w); });
+  item("SaveDesignAs", QStringLiteral("Save As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+       [&document](QWidget* w) { document.saveAs(w); });
+  file->addSeparator();
+  recentMenu_ = file->addMenu(QStringLiteral("Recent Designs"));
+  recentMenu_->setObjectName(QStringLiteral("RecentDesigns"));
+  recoverItem_ = item("RecoverDesign", QStringLiteral("Recover Last Design"), QKeySequence(),
+                      [&document](QWidget* w) { document.recover(w); });
+  for (QAction* action : file->actions()) action->setEnabled(document.available());
+  connect(file, &QMenu::aboutToShow, this, &ModuleWindow::refreshFileMenu);
+  connect(&document, &DesignDocument::titleChanged, this, &ModuleWindow::refreshFileMenu);
+  connect(&document, &DesignDocument::recentChanged, this, &ModuleWindow::refreshFileMenu);
+  refreshFileMenu();
+}
+
+void ModuleWindow::refreshFileMenu() {
+  DesignDocument& document = shell_.document();
+  recoverItem_->setEnabled(document.hasRecoveryCopy());
+  // An item may be the one being triggered: it goes once its signal is done.
+  for (QAction* old : recentMenu_->actions()) {
+    recentMenu_->removeAction(old);
+    old->setObjectName(QString());
+    old->deleteLater();
+  }
+  const QStringList recent = document.recentDesigns();
+  for (int i = 0; i < recent.size(); ++i) {
+    QString name = QFileInfo(recent[i]).fileName();
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* action =
+        recentMenu_->addAction(QStringLiteral("&%1 %2").arg(QString::number(i + 1), name));
+    action->setObjectName(arrayName("RecentDesign", i));
+    action->setToolTip(recent[i]);
+    action->setStatusTip(recent[i]);
+    const QString path = recent[i];
+    connect(action, &QAction::triggered, this,
+            [this, path] { shell_.document().openFile(this, path); });
+  }
+  recentMenu_->setEnabled(document.available() && !recent.isEmpty());
+}
+
+void ModuleWindow::exitProgram() {
+  if (shell_.mayEnd(this)) shell_.ExitAllModules();
+}
+
 QMenu* ModuleWindow::addMenu(const QString& title) {
   auto* menu = new QMenu(title, this);
   menuBar()->insertMenu(helpMenu_, menu);
@@ -117,6 +182,10 @@ QMenu* ModuleWindow::addMenu(const QString& title) {
 }
 
 void ModuleWindow::closeEvent(QCloseEvent* event) {
+  if (!shell_.mayEnd(this)) {
+    event->ignore();  // the user stays with the design
+    return;
+  }
   event->accept();
   shell_.ExitAllModules();
 }

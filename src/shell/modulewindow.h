@@ -3,8 +3,11 @@
 // menu item and the "WEBSITE" menu. A module builds its own controls inside moduleArea().
 // Closing a module window by its close box ends the program.
 //
-// Beside the frame: a "HELP" menu (this tool's help, F1; "About Vireloft"), Ctrl+1 .. Ctrl+5 for
-// the five tools, Ctrl+Q as EXIT, and a content that scrolls when the screen is too small.
+// Beside the frame: a "FILE" menu first (design files: New, Open..., Save, Save As..., Recent
+// Designs, Recover Last Design; see designdocument.h), a "HELP" menu last (this tool's help, F1;
+// "About Vireloft"), Ctrl+1 .. Ctrl+5 for the five tools, Ctrl+Q as EXIT, and a content that
+// scrolls when the screen is too small. EXIT, Ctrl+Q and the close box first let the user save
+// changes not saved to the design's file, or stay.
 
 #include <QMainWindow>
 
@@ -38,17 +41,28 @@ class ModuleWindow : public QMainWindow {
   QWidget* highFlowNote() const { return highFlowNote_; }
   void setHighFlowNote(QWidget* note) { highFlowNote_ = note; }
 
+ signals:
+  // The module's inputs may have changed: each module emits it after every recalculation (and
+  // after any change of its design that needs none), so that the title can mark unsaved changes.
+  void designChanged();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void buildFrame();
+  void buildFileMenu();
+  // The recent designs and whether there is a design to recover, as they stand now.
+  void refreshFileMenu();
+  void exitProgram();
 
   ModuleId id_;
   Shell& shell_;
   QWidget* area_ = nullptr;
   QWidget* highFlowNote_ = nullptr;
   QAction* helpMenu_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  QAction* recoverItem_ = nullptr;
 };
 
 }  // namespace vireloft::shell

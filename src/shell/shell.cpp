@@ -3,22 +3,31 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include "shell/designdocument.h"
 #include "shell/helpwindow.h"
 #include "shell/icons.h"
 #include "shell/infowindows.h"
 #include "shell/launcher.h"
 #include "shell/modulewindow.h"
+#include "shell/qtext.h"
 #include "shell/windowkit.h"
 
 namespace vireloft::shell {
 
 Shell::Shell(ModuleFactory factory, QObject* parent)
-    : QObject(parent), quit_([] { QCoreApplication::quit(); }), factory_(std::move(factory)) {
+    : QObject(parent),
+      quit_([] { QCoreApplication::quit(); }),
+      factory_(std::move(factory)),
+      document_(new DesignDocument(*this)) {
+  connect(document_, &DesignDocument::titleChanged, this, &Shell::refreshTitles);
   kit::installKeyboardConventions();
   QApplication::setWindowIcon(programIcon());
 }
 
 Shell::~Shell() {
+  // Windows going away report nothing more to a shell going away.
+  for (auto& m : modules_)
+    if (m) m->disconnect(this);
   for (auto& m : modules_) delete m.data();
   for (auto& h : helps_) delete h.data();
   for (auto& i : infos_) delete i.data();
@@ -38,12 +47,47 @@ void Shell::showLauncher() {
 ModuleWindow* Shell::module(ModuleId id) const { return modules_[static_cast<int>(id)]; }
 
 ModuleWindow* Shell::loadModule(ModuleId id) {
-  auto& slot = modules_[static_cast<int>(id)];
-  if (!slot) {
-    slot = factory_(id, *this);
-    emit moduleLoaded(id);
+  if (ModuleWindow* loaded = module(id)) return loaded;
+  return createModule(id);
+}
+
+ModuleWindow* Shell::createModule(ModuleId id) {
+  ModuleWindow* window = factory_(id, *this);
+  modules_[static_cast<int>(id)] = window;
+  connect(window, &ModuleWindow::designChanged, this, &Shell::refreshTitles);
+  refreshTitles();
+  emit moduleLoaded(id);
+  return window;
+}
+
+void Shell::reloadModules() {
+  for (ModuleId id : ModuleLoadOrder) {
+    ModuleWindow* old = module(id);
+    if (!old) continue;
+    ModuleWindow* fresh = createModule(id);
+    if (old->isVisible()) {
+      fresh->setGeometry(old->geometry());
+      fresh->show();
+      fresh->raise();
+      fresh->activateWindow();
+    }
+    unload(old);
   }
-  return slot;
+}
+
+void Shell::setDesignHost(std::unique_ptr<DesignHost> host) { document_->setHost(std::move(host)); }
+
+bool Shell::mayEnd(QWidget* parent) { return document_->mayEnd(parent); }
+
+void Shell::refreshTitles() {
+  if (document_->busy()) return;
+  const QString suffix = document_->titleSuffix();
+  for (ModuleId id : ModuleLoadOrder) {
+    ModuleWindow* window = module(id);
+    if (!window) continue;
+    const QString title = qs(moduleInfo(id).title) + suffix;
+    if (window->windowTitle() != title) window->setWindowTitle(title);
+  }
 }
 
 void Shell::showModule(ModuleId id) {
@@ -75,6 +119,7 @@ void Shell::LoadAllModules() {
 }
 
 void Shell::ExitAllModules() {
+  document_->keepRecoveryCopy();  // while the windows still hold the design
   for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
   for (auto& m : modules_) unload(m), m = nullptr;
   for (auto& h : helps_) unload(h), h = nullptr;
@@ -164,6 +209,7 @@ void Shell::endWhenNothingIsShown() {
     if (window->isVisible()) return;
   if (!ended_) {
     ended_ = true;
+    document_->keepRecoveryCopy();
     quit_();
   }
 }

@@ -6,11 +6,16 @@
 // Choosing a module on the launcher shows that module, unloads the launcher, lets pending events
 // run once and then loads the other modules. EXIT, or closing any module window, unloads every
 // window and ends the program.
+//
+// The shell also holds the design document (designdocument.h): the design files of the FILE menu,
+// through a DesignHost the program's composition gives it. Before the program ends, the design is
+// kept as the recovery copy.
 
 #include <QObject>
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "shell/modules.h"
 
@@ -21,6 +26,8 @@ namespace vireloft::shell {
 class ModuleWindow;
 class HelpWindow;
 class Launcher;
+class DesignDocument;
+class DesignHost;
 
 enum class InfoId { SiteInfo, EditionInfo1, EditionInfo2 };
 
@@ -47,6 +54,17 @@ class Shell : public QObject {
   void chooseModule(ModuleId id);  // a module button of the launcher
   void LoadAllModules();
   void ExitAllModules();
+  // Every loaded module window made anew, as at the program's start: the one on screen is
+  // replaced in its place, the hidden ones stay hidden.
+  void reloadModules();
+
+  // Design files: the document of the FILE menu and the host that connects it to the windows.
+  DesignDocument& document() const { return *document_; }
+  void setDesignHost(std::unique_ptr<DesignHost> host);
+  // Before EXIT or a close box ends the program: false when the user chose to stay.
+  bool mayEnd(QWidget* parent);
+  // Every module window's title: its own, then the design file's name and mark when it has one.
+  void refreshTitles();
 
   HelpWindow* help(HelpId id) const;  // null while not loaded
   void showHelp(HelpId id);
@@ -73,6 +91,7 @@ class Shell : public QObject {
  private:
   void unload(QWidget* window);
   void endWhenNothingIsShown();
+  ModuleWindow* createModule(ModuleId id);
   QPointer<QWidget>& infoSlot(InfoId id);
 
   std::array<QPointer<ModuleWindow>, ModuleCount> modules_;
@@ -81,6 +100,7 @@ class Shell : public QObject {
   QPointer<Launcher> launcher_;
   std::function<void()> quit_;
   ModuleFactory factory_;
+  DesignDocument* document_;
   bool ended_ = false;
 };
 

@@ -14,28 +14,48 @@ using Action = CommandLine::Action;
 struct LineCase {
   std::vector<std::string> arguments;
   Action action;
+  std::string designFile = {};
 };
 
 class ParseCommandLineTest : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(ParseCommandLineTest, PicksTheAction) {
-  EXPECT_EQ(ParseCommandLine(GetParam().arguments).action, GetParam().action);
+TEST_P(ParseCommandLineTest, PicksTheActionAndTheDesignFile) {
+  const CommandLine line = ParseCommandLine(GetParam().arguments);
+  EXPECT_EQ(line.action, GetParam().action);
+  EXPECT_EQ(line.designFile, GetParam().designFile);
+  EXPECT_EQ(line.error.empty(), line.action != Action::Refuse);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ParseCommandLineTest,
-    ::testing::Values(LineCase{{"vireloft"}, Action::Start},
-                      LineCase{{"vireloft", "--help"}, Action::PrintHelp},
-                      LineCase{{"vireloft", "-h"}, Action::PrintHelp},
-                      LineCase{{"vireloft", "--version"}, Action::PrintVersion},
-                      LineCase{{"vireloft", "-platform", "offscreen", "--version"},
-                               Action::PrintVersion},
-                      LineCase{{"vireloft", "-style", "fusion"}, Action::Start}));
+    ::testing::Values(
+        LineCase{{"vireloft"}, Action::Start}, LineCase{{"vireloft", "--help"}, Action::PrintHelp},
+        LineCase{{"vireloft", "-h"}, Action::PrintHelp},
+        LineCase{{"vireloft", "--version"}, Action::PrintVersion},
+        LineCase{{"vireloft", "-platform", "offscreen", "--version"}, Action::PrintVersion},
+        LineCase{{"vireloft", "-style", "fusion"}, Action::Start},
+        LineCase{{"vireloft", "house.vireloft"}, Action::Start, "house.vireloft"},
+        LineCase{{"vireloft", "-platform", "offscreen", "/tmp/a b.vireloft"},
+                 Action::Start,
+                 "/tmp/a b.vireloft"},
+        LineCase{{"vireloft", "--platform", "offscreen", "house"}, Action::Start, "house"},
+        LineCase{{"vireloft", "-reverse", "house.vireloft", "-style=fusion"},
+                 Action::Start,
+                 "house.vireloft"},
+        LineCase{{"vireloft", "--", "-odd-name.vireloft"}, Action::Start, "-odd-name.vireloft"},
+        LineCase{{"vireloft", "house.vireloft", "--help"}, Action::PrintHelp},
+        LineCase{{"vireloft", "a.vireloft", "b.vireloft"}, Action::Refuse}));
+
+TEST(CommandLineTest, TwoDesignFilesAreOneTooMany) {
+  EXPECT_EQ(ParseCommandLine({"vireloft", "a.vireloft", "b.vireloft"}).error,
+            "vireloft: one design file at a time, not 2 (see vireloft --help)");
+}
 
 TEST(CommandLineTextsTest, VersionAndUsage) {
   EXPECT_EQ(VersionText(), "Vireloft 1.02");
   EXPECT_NE(UsageText().find("--version"), std::string::npos);
   EXPECT_NE(UsageText().find("--help"), std::string::npos);
+  EXPECT_EQ(UsageText().rfind("Usage: vireloft [options] [design.vireloft]\n", 0), 0u);
 }
 
 // The environment decides where Qt will look for its display.

@@ -15,6 +15,7 @@
 
 #include "app/reportsections.h"
 #include "fluids/fluidswindow.h"
+#include "shell/designdocument.h"
 #include "shell/modulewindow.h"
 #include "shell/numericfield.h"
 #include "shell/shell.h"
@@ -149,8 +150,11 @@ class ReportActionsTest : public QObject {
       QCOMPARE(menu->title(), QStringLiteral("FILE"));
       QCOMPARE(window->menuBar()->actions().front(), menu->menuAction());
       QCOMPARE(window->menuBar()->actions().at(1)->objectName(), QStringLiteral("EXIT"));
-      const QList<QAction*> items = menu->actions();
-      QCOMPARE(items.size(), 3);
+      // The report commands close the menu, after the design commands and a separator.
+      const QList<QAction*> all = menu->actions();
+      QVERIFY(all.size() > 3);
+      QVERIFY(all[all.size() - 4]->isSeparator());
+      const QList<QAction*> items = all.mid(all.size() - 3);
       QCOMPARE(items[0]->objectName(), QStringLiteral("PrintReport"));
       QCOMPARE(items[0]->text(), QStringLiteral("Print Report\u2026"));
       QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
@@ -162,21 +166,30 @@ class ReportActionsTest : public QObject {
     }
   }
 
-  // A window that has its FILE menu already keeps it: the commands follow its items.
+  // A window keeps its own FILE menu: the commands follow its items, in no second menu.
   void theCommandsFollowTheItemsOfAnExistingFileMenu() {
     vireloft::fluids::FluidsWindow window(*fixture_.shell());
-    auto* menu = new QMenu(QStringLiteral("FILE"), &window);
-    menu->setObjectName(QStringLiteral("FileMenu"));
-    menu->addAction(QStringLiteral("Open Design\u2026"));
-    window.menuBar()->insertMenu(window.menuBar()->actions().front(), menu);
+    auto* menu = find<QMenu>(&window, QStringLiteral("FileMenu"));
+    const qsizetype before = menu->actions().size();
     installReportActions(window, services());
     QCOMPARE(window.findChildren<QMenu*>(QStringLiteral("FileMenu")).size(), 1);
     const QList<QAction*> items = menu->actions();
-    QCOMPARE(items.size(), 5);
-    QCOMPARE(items[0]->text(), QStringLiteral("Open Design\u2026"));
-    QVERIFY(items[1]->isSeparator());
-    QCOMPARE(items[2]->objectName(), QStringLiteral("PrintReport"));
-    QCOMPARE(items[4]->objectName(), QStringLiteral("CopyResults"));
+    QCOMPARE(items.size(), before + 4);
+    QVERIFY(items[before]->isSeparator());
+    QCOMPARE(items[before + 1]->objectName(), QStringLiteral("PrintReport"));
+    QCOMPARE(items[before + 3]->objectName(), QStringLiteral("CopyResults"));
+  }
+
+  // The title block names the design file the FILE menu has open, in the program's own set-up.
+  void theTitleBlockNamesTheOpenDesignFile() {
+    vireloft::shell::Shell& shell = fixture_.makeShell();  // without the test's stand-ins
+    ModuleWindow* window = shell.loadModule(ModuleId::Fluids);
+    ReportActions* report = ReportActions::of(*window);
+    QVERIFY(report->title({}).designFile.isEmpty());
+    const QString path = dir_.filePath(QStringLiteral("house.vireloft"));
+    QVERIFY(shell.document().saveTo(window, path));
+    QCOMPARE(report->title({}).designFile, shell.document().filePath());
+    QVERIFY(report->title({}).designFile.endsWith(QStringLiteral("house.vireloft")));
   }
 
   void theRuleOfWhichToolsAReportHolds() {

@@ -17,4 +17,10 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version 
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help 2>&1) ||
   fail "--help ended with $?"
 case "$out" in "Usage: vireloft"*) ;; *) fail "--help printed: $out" ;; esac
+
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" a.vireloft b.vireloft 2>&1)
+status=$?
+[ "$status" -eq 2 ] || fail "status $status with two design files"
+[ "$out" = "vireloft: one design file at a time, not 2 (see vireloft --help)" ] ||
+  fail "two design files printed: $out"
 echo "ok"

@@ -29,6 +29,7 @@
 #include "support/shellfixture.h"
 #include "support/uitest.h"
 
+using vireloft::baseboard::BaseboardDesign;
 using vireloft::baseboard::BaseboardSchematic;
 using vireloft::baseboard::BaseboardWindow;
 using vireloft::baseboard::UpDownSpinner;
@@ -167,6 +168,30 @@ class BaseboardWindowTest : public QObject {
   void cleanup() {
     fixture_.tearDown();
     window_ = nullptr;
+  }
+
+  void aDesignTakenFromTheWindowShowsTheSameInAFreshWindow() {
+    enter(QStringLiteral("zonestxt"), QStringLiteral("2"));
+    enter(QStringLiteral("NUMBERBB"), QStringLiteral("4"));
+    acceptRoomAir(2, QStringLiteral("64"));
+    acceptTubeLength(QStringLiteral("240"));
+    enter(QStringLiteral("Zonenumbertxt"), QStringLiteral("2"));
+    list(QStringLiteral("Circulatorcombo"))->setCurrentIndex(12);
+    enter(QStringLiteral("Inlettemp"), QStringLiteral("160"));
+    find<QAction>(window_, QStringLiteral("UseIBRHEF"))->trigger();
+    const BaseboardDesign design = window_->design();
+    const QStringList made = shownState(window_);
+
+    window_ = qobject_cast<BaseboardWindow*>(fixture_.makeShell().loadModule(ModuleId::Baseboard));
+    activate(window_);
+    window_->applyDesign(design);
+    QCOMPARE(shownState(window_), made);
+    // Back in zone 1: its own circulator, rooms and piping.
+    spin(-1);
+    QCOMPARE(list(QStringLiteral("Circulatorcombo"))->currentIndex(), 87);
+    QCOMPARE(window_->system().zones[0].baseboardCount, 4);
+    QCOMPARE(window_->system().zones[0].rooms[2].roomAirTemperature, 64);
+    QCOMPARE(window_->system().zones[0].pipingCounts[0], 240);
   }
 
   void startsWithOneZoneOfOneDefaultRoom() {

@@ -29,6 +29,7 @@
 #include "support/shellfixture.h"
 #include "support/uitest.h"
 
+using vireloft::circuit::CircuitDesign;
 using vireloft::circuit::CircuitWindow;
 using vireloft::circuit::PipingDialog;
 using vireloft::shell::arrayName;
@@ -199,6 +200,39 @@ class CircuitWindowTest : public QObject {
                              "NoteHignFlow"})
       QVERIFY2(!shown(name), name);
     QVERIFY(window_->findChild<PipingDialog*>() == nullptr);
+  }
+
+  void aDesignTakenFromTheWindowShowsTheSameInAFreshWindow() {
+    enter("Inlettemp", "160");  // every segment computed, as opening a design computes them
+    enter("NumberofBranchestxt", "2");
+    click("Defineheader");
+    typeBranchResistance(1, QStringLiteral("0.9"));
+    chooseEmitter(0, 2, [](PipingDialog* dialog) {
+      find<QComboBox>(dialog, "FloorConstructCombo")->setCurrentIndex(4);
+    });
+    click("BypassOnOption");
+    list("Bypasscombo")->setCurrentIndex(5);
+    item("ShowResistance")->trigger();
+    const CircuitDesign design = window_->design();
+    const QStringList made = shownState(window_);
+
+    window_ = qobject_cast<CircuitWindow*>(fixture_.makeShell().loadModule(ModuleId::Circuit));
+    activate(window_);
+    window_->applyDesign(design);
+    QCOMPARE(shownState(window_), made);
+    QCOMPARE(window_->state().emitters[0].floorConstruction, std::int16_t{4});
+  }
+
+  void theStartCircuitOpenedFromAFileHasItsSegmentsComputed() {
+    // At the start the segments hold the stored resistance; an opened design computes them for
+    // its fluid and temperature, as the first entry of the supply temperature would.
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("7.34"));
+    window_->applyDesign(CircuitDesign{});
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("7.28"));
+    window_ = qobject_cast<CircuitWindow*>(fixture_.makeShell().loadModule(ModuleId::Circuit));
+    activate(window_);
+    enter("Inlettemp", "180");
+    QCOMPARE(text("SysFlowrateTxt"), QStringLiteral("7.28"));
   }
 
   void aRecomputeReplacesTheStoredResistance() {

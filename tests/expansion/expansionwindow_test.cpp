@@ -62,6 +62,24 @@ class ExpansionWindowTest : public QObject {
     window_ = nullptr;
   }
 
+  void aDesignTakenFromTheWindowShowsTheSameInAFreshWindow() {
+    using vireloft::expansion::ExpansionTankWindow;
+    enter(QStringLiteral("PipeLengthExp(1)"), QStringLiteral("80.25"));
+    list(QStringLiteral("pipingsizeExpansion(1)"))->setCurrentIndex(12);
+    enter(QStringLiteral("StaticPressure"), QStringLiteral("8"));
+    enter(QStringLiteral("DistanceTop"), QStringLiteral("50"));
+    enter(QStringLiteral("SYSTEMP(1)"), QStringLiteral("45"));
+    list(QStringLiteral("Fluidexpansion"))->setCurrentIndex(3);
+    const auto design = qobject_cast<ExpansionTankWindow*>(window_)->design();
+    const QStringList made = shownState(window_);
+
+    window_ = fixture_.makeShell().loadModule(ModuleId::Expansion);
+    activate(window_);
+    qobject_cast<ExpansionTankWindow*>(window_)->applyDesign(design);
+    QCOMPARE(shownState(window_), made);
+    QVERIFY(warningShown());  // 8 psi and 50 ft of liquid leave no margin below 30 psi
+  }
+
   void loadsWithTheDefaultInputsAndResults() {
     QCOMPARE(window_->objectName(), QStringLiteral("ExpansionTank"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Expansion Tank Sizer    Lernova  V. 1.02"));

@@ -1,3 +1,5 @@
+#include "fluids/fluidswindow.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,22 @@ class FluidsWindowTest : public QObject {
     QCOMPARE(fluids->count(), 9);
     QCOMPARE(fluids->itemText(8), QStringLiteral("50% Propylene Glycol"));
     QVERIFY(find<QWidget>(window_, "Image1"));
+  }
+
+  void aDesignTakenFromTheWindowShowsTheSameInAFreshWindow() {
+    using vireloft::fluids::FluidsWindow;
+    list()->setCurrentIndex(7);
+    typeInto(field(), QStringLiteral("212.5"));
+    pressEnter(field());
+    const auto design = qobject_cast<FluidsWindow*>(window_)->design();
+    QCOMPARE(design.fluid, std::int16_t{7});
+    QCOMPARE(design.temperature, 212.5f);
+    const QStringList made = shownState(window_);
+
+    window_ = fixture_.makeShell().loadModule(ModuleId::Fluids);
+    activate(window_);
+    qobject_cast<FluidsWindow*>(window_)->applyDesign(design);
+    QCOMPARE(shownState(window_), made);
   }
 
   void startsWithWaterAt80Degrees() {

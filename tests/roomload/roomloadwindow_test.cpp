@@ -21,6 +21,7 @@
 #include "support/shellfixture.h"
 #include "support/uitest.h"
 
+using vireloft::roomload::RoomLoadDesign;
 using vireloft::roomload::RoomLoadWindow;
 using vireloft::shell::arrayName;
 using vireloft::shell::NumericField;
@@ -193,6 +194,31 @@ class RoomLoadWindowTest : public QObject {
     QCOMPARE(entries(), QStringList{QStringLiteral("Room  2   |     4,134")});
     click("ADDROOM");
     QCOMPARE(entries().last(), QStringLiteral("Room  3   |     4,134"));
+  }
+
+  void aDesignTakenFromTheWindowShowsTheSameInAFreshWindow() {
+    enter("Roomname", "Den");
+    enter("OutdoorTemp", "-20");
+    enter("Area(1)", "35");
+    click("FloorOption(3)");
+    enter("Floors(2)", "8");
+    click("ADDROOM");
+    click("ADDROOM");
+    enter("Roomname", "Attic");
+    click("FloorOption(1)");
+    enter("Floors(1)", "25");
+    click("AddBasementload");
+    clickEntry(1);  // the second room is shown
+    const RoomLoadDesign design = window_->design();
+    const QStringList made = shownState(window_);
+
+    window_ = qobject_cast<RoomLoadWindow*>(
+        fixture_.makeShell().loadModule(vireloft::shell::ModuleId::RoomLoad));
+    activate(window_);
+    window_->applyDesign(design);
+    QCOMPARE(shownState(window_), made);
+    QCOMPARE(entries().size(), 3);
+    QCOMPARE(window_->state().CurrentRoom, std::int16_t{2});
   }
 
   void aDuplicateNameBeepsWarnsAndIsKept() {

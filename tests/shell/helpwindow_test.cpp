@@ -1,6 +1,8 @@
 #include "shell/helpwindow.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -76,6 +78,20 @@ class HelpWindowTest : public QObject {
          {"Room Heat Load Estimator", "Series Baseboard Simulator", "Hydronic Circuit Simulator",
           "Expansion Tank Sizer", "Fluid Properties Calculator", "800 x 600"})
       QVERIFY2(text.contains(QString::fromLatin1(module)), module);
+  }
+
+  void theMainHelpExplainsEveryItemOfTheFileMenu() {
+    shell_->showModule(ModuleId::Fluids);
+    const QString text = vireloft::shell::helpText(HelpId::Main);
+    QVERIFY(text.contains(QStringLiteral("SAVING: DESIGN FILES")));
+    QVERIFY(text.contains(QStringLiteral("\"vireloft house.vireloft\"")));
+    QVERIFY(text.contains(QStringLiteral("Save changes to house.vireloft?")));
+    auto* file = find<QMenu>(shell_->module(ModuleId::Fluids), "FileMenu");
+    for (QAction* item : file->actions()) {
+      if (item->isSeparator()) continue;
+      const QString name = item->text().remove(QStringLiteral("…"));
+      QVERIFY2(text.contains(QStringLiteral("   ") + name), qPrintable(name));
+    }
   }
 
   void theHelpTextsQuoteTheRangesTheWindowsEnforce() {

@@ -35,11 +35,11 @@ class ModuleWindowTest : public QObject {
   void init() { fixture_.makeShell(); }
   void cleanup() { fixture_.tearDown(); }
 
-  void theHelpMenuComesLastAndLeavesTheSpecifiedMenusAlone() {
+  void fileComesFirstHelpLastAndTheSpecifiedMenusBetween() {
     ModuleWindow* window = show(ModuleId::Fluids);
     const QList<QAction*> items = window->menuBar()->actions();
-    // The FILE menu comes first, then EXIT.
-    QCOMPARE(items.first()->menu()->objectName(), QStringLiteral("FileMenu"));
+    QCOMPARE(items.at(0)->menu()->objectName(), QStringLiteral("FileMenu"));
+    QCOMPARE(items.at(0)->text(), QStringLiteral("FILE"));
     QCOMPARE(items.at(1)->text(), QStringLiteral("EXIT"));
     QCOMPARE(items.last()->menu()->objectName(), QStringLiteral("HelpMenu"));
     QCOMPARE(find<QMenu>(window, "WEBSITE")->actions().size(), 1);

@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "app/moduleset.h"
+#include "app/program.h"
 
 namespace vireloft::testing {
 
@@ -16,6 +17,7 @@ shell::Shell& ShellFixture::makeShell() {
   // The one place the window tests build a shell; its default module factory gives the
   // program's own module windows.
   shell_ = std::make_unique<shell::Shell>(app::createModuleWindow);
+  app::SetUpDesignFiles(*shell_);
   quits_ = 0;
   shell_->setQuitHandler([this] { ++quits_; });
   return *shell_;

@@ -7,8 +7,8 @@
 //   void cleanup() { fixture_.tearDown(); }
 //   ... fixture_.shell()->showModule(ModuleId::Circuit); ... QCOMPARE(fixture_.quits(), 1);
 //
-// The shell has the program's own module windows. Ending the program only counts (quits()), so
-// that a test can check it and go on.
+// The shell has the program's own module windows and design files. Ending the program only counts
+// (quits()), so that a test can check it and go on.
 
 #include <memory>
 

@@ -1,12 +1,19 @@
 #include "support/uitest.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
 #include <QTextStream>
+#include <QTreeWidget>
 #include <algorithm>
 
 #include "shell/feedback.h"
@@ -81,6 +88,49 @@ void pressEnter(QWidget* field) { QTest::keyClick(field, Qt::Key_Return); }
 void leaveTo(QWidget* next) { next->setFocus(Qt::MouseFocusReason); }
 
 int beeps() { return shell::beepCount(); }
+
+QStringList shownState(QWidget* window) {
+  QStringList lines;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window) continue;
+    const QString name =
+        (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                   : w->objectName()) +
+        QStringLiteral(": ");
+    if (!w->isVisibleTo(window)) {
+      lines << name + QStringLiteral("hidden");
+      continue;
+    }
+    QString shown;
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      shown = edit->text();
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      shown = label->text();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      shown = button->text() + (button->isChecked() ? QStringLiteral(" [x]") : QString());
+    } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+      shown = QString::number(list->currentIndex()) + QLatin1Char(' ') + list->currentText();
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
+      shown = QString::number(slider->value());
+    } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+      shown = QString::number(spin->value());
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+      for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        shown += tree->topLevelItem(i)->text(0);
+        if (tree->topLevelItem(i) == tree->currentItem()) shown += QStringLiteral(" [x]");
+        shown += QStringLiteral(" | ");
+      }
+    } else {
+      continue;  // a frame or a picture: what it shows is its controls' or its own drawing's
+    }
+    lines << name + shown;
+  }
+  for (QAction* action : window->findChildren<QAction*>())
+    if (action->isCheckable())
+      lines << action->objectName() +
+                   (action->isChecked() ? QStringLiteral(": [x]") : QStringLiteral(": [ ]"));
+  return lines;
+}
 
 QString unevenAdvances(const QFont& font, const QString& characters) {
   const QFontMetricsF metrics(font);
@@ -158,6 +208,17 @@ void DialogWatchdog::poll() {
   if (modal->isVisible()) modal->hide();  // a window that refused to close
   if (inTest) QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
 }
+
+TestHome::TestHome() : savedHome_(qgetenv("HOME")), folder_(std::make_unique<QTemporaryDir>()) {
+  if (!folder_->isValid())
+    qFatal("no temporary home folder: %s", qPrintable(folder_->errorString()));
+  qputenv("HOME", QFile::encodeName(folder_->path()));
+  QStandardPaths::setTestModeEnabled(true);
+}
+
+TestHome::~TestHome() { qputenv("HOME", savedHome_); }
+
+QString TestHome::path() const { return folder_->path(); }
 
 UrlRecorder::UrlRecorder() {
   QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");

@@ -16,11 +16,13 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 namespace vireloft::testing {
@@ -65,6 +67,14 @@ void pressEnter(QWidget* field);
 void leaveTo(QWidget* next);
 
 int beeps();  // beeps sounded so far
+
+// What a window shows, one line per control of its own (not of its dialogs), in the order the
+// controls were made: for each control whether it is shown and, when it is, its text, value,
+// selection or check mark (line edits, labels, buttons, lists, sliders, spin boxes, the entries of
+// tree lists), then the check marks of the window's menu items. Two windows built alike show the
+// same when their lists are equal, so a QCOMPARE of two lists names the first control that
+// differs.
+QStringList shownState(QWidget* window);
 
 // What a reader of columns of text needs from a font: narrow and wide letters, bar, point, blank
 // and digits all advance the same. Empty when they do, else each character with its advance.
@@ -146,13 +156,30 @@ class UrlRecorder : public QObject {
   void open(const QUrl& url) { opened << url; }
 };
 
+// Keeps what a window test writes into the user's folders (settings, the recovery copy of a
+// design) in a temporary home folder of its own, removed at the end: QStandardPaths' test mode,
+// under a HOME made for the run.
+class TestHome {
+ public:
+  TestHome();
+  ~TestHome();
+  TestHome(const TestHome&) = delete;
+  TestHome& operator=(const TestHome&) = delete;
+  QString path() const;
+
+ private:
+  QByteArray savedHome_;
+  std::unique_ptr<QTemporaryDir> folder_;
+};
+
 }  // namespace vireloft::testing
 
-// main() of a window test: offscreen platform, C locale, the program's name, the modal-window
-// watchdog.
+// main() of a window test: offscreen platform, a home folder of its own, C locale, the program's
+// name, the modal-window watchdog.
 #define VIRELOFT_UI_TEST_MAIN(TestClass)                                                         \
   int main(int argc, char** argv) {                                                              \
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
+    vireloft::testing::TestHome home;                                                            \
     QApplication app(argc, argv);                                                                \
     QApplication::setApplicationName(QStringLiteral("Vireloft"));                                \
     QLocale::setDefault(QLocale::c());                                                           \

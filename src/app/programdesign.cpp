@@ -1,0 +1,98 @@
+#include "app/programdesign.h"
+
+#include <algorithm>
+#include <array>
+
+#include "baseboard/baseboardwindow.h"
+#include "circuit/circuitwindow.h"
+#include "expansion/expansionwindow.h"
+#include "fluids/fluidswindow.h"
+#include "roomload/roomloadwindow.h"
+#include "shell/modules.h"
+#include "shell/shell.h"
+
+namespace vireloft::app {
+
+using shell::ModuleId;
+
+namespace {
+
+template <typename Window>
+Window* windowOf(const shell::Shell& shell, ModuleId id) {
+  return qobject_cast<Window*>(shell.module(id));
+}
+
+}  // namespace
+
+ProgramDesign::ProgramDesign(shell::Shell& shell) : shell_(shell) {}
+
+Design ProgramDesign::collect() const {
+  Design design;
+  if (auto* w = windowOf<roomload::RoomLoadWindow>(shell_, ModuleId::RoomLoad))
+    design.roomLoad = w->design();
+  if (auto* w = windowOf<baseboard::BaseboardWindow>(shell_, ModuleId::Baseboard))
+    design.baseboard = w->design();
+  if (auto* w = windowOf<circuit::CircuitWindow>(shell_, ModuleId::Circuit))
+    design.circuit = w->design();
+  if (auto* w = windowOf<expansion::ExpansionTankWindow>(shell_, ModuleId::Expansion))
+    design.expansion = w->design();
+  if (auto* w = windowOf<fluids::FluidsWindow>(shell_, ModuleId::Fluids))
+    design.fluids = w->design();
+  return design;
+}
+
+void ProgramDesign::apply(const Design& design) {
+  shell_.LoadAllModules();
+  const auto applyTo = [this, &design](ModuleId id) {
+    switch (id) {
+      case ModuleId::RoomLoad:
+        windowOf<roomload::RoomLoadWindow>(shell_, id)->applyDesign(design.roomLoad);
+        break;
+      case ModuleId::Baseboard:
+        windowOf<baseboard::BaseboardWindow>(shell_, id)->applyDesign(design.baseboard);
+        break;
+      case ModuleId::Circuit:
+        windowOf<circuit::CircuitWindow>(shell_, id)->applyDesign(design.circuit);
+        break;
+      case ModuleId::Expansion:
+        windowOf<expansion::ExpansionTankWindow>(shell_, id)->applyDesign(design.expansion);
+        break;
+      case ModuleId::Fluids:
+        windowOf<fluids::FluidsWindow>(shell_, id)->applyDesign(design.fluids);
+        break;
+    }
+  };
+  // The window on screen goes last: the high-flow note follows the last simulator calculated.
+  std::array<ModuleId, shell::ModuleCount> order = shell::ModuleLoadOrder;
+  std::stable_partition(order.begin(), order.end(),
+                        [this](ModuleId id) { return !shell_.module(id)->isVisible(); });
+  for (ModuleId id : order) applyTo(id);
+}
+
+std::string ProgramDesign::currentDesign() { return WriteDesign(collect()); }
+
+std::string ProgramDesign::startDesign() { return WriteDesign(Design{}); }
+
+std::string ProgramDesign::refusalOf(std::string_view text) {
+  const DesignReading reading = ReadDesign(text);
+  return reading.design ? std::string() : reading.error;
+}
+
+shell::DesignHost::Opening ProgramDesign::openDesign(std::string_view text) {
+  const DesignReading reading = ReadDesign(text);
+  Opening opening;
+  if (!reading.design) {
+    opening.error = reading.error;
+    return opening;
+  }
+  apply(*reading.design);
+  for (const design::Correction& correction : reading.corrections)
+    opening.corrections.push_back(design::CorrectionText(correction));
+  return opening;
+}
+
+shell::DesignHost::FileKind ProgramDesign::fileKind() const {
+  return {std::string(DesignFileSuffix.substr(1)), "Vireloft designs", MaximumDesignFileSize};
+}
+
+}  // namespace vireloft::app

@@ -1,0 +1,360 @@
+#include "shell/designdocument.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <cerrno>
+
+#include "shell/numericfield.h"
+#include "shell/qtext.h"
+#include "shell/shell.h"
+
+namespace vireloft::shell {
+namespace {
+
+constexpr int RecentCount = 5;
+constexpr int CorrectionsShown = 12;  // lines in the message; all of them under its details
+const QString RecentKey = QStringLiteral("RecentDesigns");
+const QString FolderKey = QStringLiteral("DesignFolder");
+const QString RecoveryName = QStringLiteral("recovery");
+
+QString programName() { return QCoreApplication::applicationName(); }
+
+// The program's settings: in the user's configuration folder, named after the program.
+std::unique_ptr<QSettings> settings() {
+  return std::make_unique<QSettings>(programName(), programName());
+}
+
+QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+void inform(QWidget* parent, const QString& text, const QString& details = {}) {
+  QMessageBox box(QMessageBox::NoIcon, programName(), text, QMessageBox::Ok, parent);
+  box.setObjectName(QStringLiteral("DesignMessage"));
+  if (!details.isEmpty()) box.setDetailedText(details);
+  box.exec();
+}
+
+QString askOpenPath(QWidget* parent, const QString& start, const QString& filter) {
+  return QFileDialog::getOpenFileName(parent, QStringLiteral("Open Design"), start, filter);
+}
+
+QString askSavePath(QWidget* parent, const QString& start, const QString& filter,
+                    const QString& suffix) {
+  QFileDialog dialog(parent, QStringLiteral("Save Design As"), start, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+// Writes `text` to a file beside `path` and puts it in the place of `path` only when it is
+// written whole (QSaveFile). Why it failed, when it did.
+using WriteFailure = std::optional<QString>;
+WriteFailure writeAtomically(const QString& path, const std::string& text) {
+  QSaveFile file(path);
+  const QByteArray bytes = QByteArray::fromStdString(text);
+  // The system's reason is read at once after the step that failed: QSaveFile's own text is often
+  // only "Unknown error".
+  errno = 0;
+  if (file.open(QIODevice::WriteOnly)) {
+    errno = 0;
+    if (file.write(bytes) == bytes.size()) {
+      errno = 0;
+      if (file.commit()) return std::nullopt;
+    }
+  }
+  const int reason = errno;
+  file.cancelWriting();
+  const QFileInfo folder(QFileInfo(path).absolutePath());
+  if (!folder.isDir())
+    return QStringLiteral("the folder %1 does not exist")
+        .arg(QDir::toNativeSeparators(folder.filePath()));
+  if (reason != 0) return qt_error_string(reason);
+  if (!folder.isWritable()) return QStringLiteral("the folder may not be written to");
+  return file.errorString();
+}
+
+}  // namespace
+
+void commitFocusedField() {
+  if (auto* field = qobject_cast<NumericField*>(QApplication::focusWidget())) field->validate();
+}
+
+DesignDocument::DesignDocument(Shell& shell) : QObject(&shell), shell_(shell) {}
+
+DesignDocument::~DesignDocument() = default;
+
+void DesignDocument::setHost(std::unique_ptr<DesignHost> host) {
+  host_ = std::move(host);
+  emit titleChanged();
+}
+
+bool DesignDocument::isModified() {
+  if (!host_ || filePath_.isEmpty()) return false;
+  return !saved_ || *saved_ != host_->currentDesign();
+}
+
+QString DesignDocument::titleSuffix() {
+  if (filePath_.isEmpty()) return {};
+  QString suffix = QStringLiteral(" - ") + QFileInfo(filePath_).fileName();
+  if (isModified()) suffix += QLatin1Char('*');
+  return suffix;
+}
+
+QString DesignDocument::withSuffix(const QString& path) const {
+  if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+  return path + QLatin1Char('.') + qs(host_->fileKind().suffix);
+}
+
+QString DesignDocument::dialogFilter() const {
+  const DesignHost::FileKind kind = host_->fileKind();
+  return QStringLiteral("%1 (*.%2);;All files (*)").arg(qs(kind.description), qs(kind.suffix));
+}
+
+QString DesignDocument::startFolder() const {
+  if (!filePath_.isEmpty()) return QFileInfo(filePath_).absolutePath();
+  const QString folder = settings()->value(FolderKey).toString();
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+bool DesignDocument::newDesign(QWidget* parent) {
+  if (!host_ || !mayReplace(parent)) return false;
+  keepReplacedDesign();
+  ++busy_;
+  setFile({}, std::nullopt);
+  shell_.reloadModules();
+  --busy_;
+  emit titleChanged();
+  return true;
+}
+
+bool DesignDocument::openDesign(QWidget* parent) {
+  if (!host_) return false;
+  const QString path = openDialog_ ? openDialog_(parent, startFolder())
+                                   : askOpenPath(parent, startFolder(), dialogFilter());
+  if (path.isEmpty()) return false;
+  return openFile(parent, path);
+}
+
+bool DesignDocument::openFile(QWidget* parent, const QString& path) {
+  if (!host_) return false;
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  const QString name = quoted(QFileInfo(path).fileName());
+  const FileText file = readFile(absolute);
+  if (!file.problem.isEmpty()) {
+    if (!QFileInfo::exists(absolute)) removeRecent(absolute);
+    refuse(parent, name, file.problem);
+    return false;
+  }
+  if (!openText(parent, file.text, name, absolute)) return false;
+  addRecent(absolute);
+  return true;
+}
+
+bool DesignDocument::openText(QWidget* parent, const std::string& text, const QString& shownName,
+                              const QString& path) {
+  // A text that is no design is refused before anything is asked or replaced.
+  if (const std::string refusal = host_->refusalOf(text); !refusal.empty()) {
+    refuse(parent, shownName, qs(refusal));
+    return false;
+  }
+  if (!mayReplace(parent)) return false;
+  keepReplacedDesign();
+  ++busy_;
+  const DesignHost::Opening opening = host_->openDesign(text);
+  --busy_;
+  if (!opening.error.empty()) {
+    emit titleChanged();
+    refuse(parent, shownName, qs(opening.error));
+    return false;
+  }
+  // Opened with corrections, the windows hold a design the file does not: it is modified.
+  std::optional<std::string> saved;
+  if (opening.corrections.empty()) saved = host_->currentDesign();
+  setFile(path, std::move(saved));
+  emit titleChanged();
+  if (!opening.corrections.empty()) {
+    QStringList lines;
+    for (const std::string& correction : opening.corrections) lines << qs(correction);
+    QStringList shown = lines.mid(0, CorrectionsShown);
+    if (lines.size() > CorrectionsShown)
+      shown << QStringLiteral("... and %1 more (see the details).")
+                   .arg(lines.size() - CorrectionsShown);
+    inform(parent,
+           QStringLiteral("%1 was opened with these corrections, as if its values had been "
+                          "typed:\n\n%2")
+               .arg(shownName, shown.join(QLatin1Char('\n'))),
+           lines.size() > CorrectionsShown ? lines.join(QLatin1Char('\n')) : QString());
+  }
+  return true;
+}
+
+void DesignDocument::refuse(QWidget* parent, const QString& shownName, const QString& reason) {
+  inform(parent, QStringLiteral("%1 could not be opened.\n\n%2").arg(shownName, reason));
+}
+
+DesignDocument::FileText DesignDocument::readFile(const QString& path) const {
+  const QFileInfo info(path);
+  if (!info.exists()) return {{}, QStringLiteral("The file does not exist.")};
+  if (info.isDir()) return {{}, QStringLiteral("It is a folder, not a file.")};
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return {{}, QStringLiteral("It cannot be read: %1.").arg(file.errorString())};
+  // The host refuses a text longer than its limit; more than that is never read.
+  const auto most = static_cast<qint64>(host_->fileKind().maximumSize) + 1;
+  const QByteArray bytes = file.read(most);
+  if (file.error() != QFileDevice::NoError)
+    return {{}, QStringLiteral("It cannot be read: %1.").arg(file.errorString())};
+  return {bytes.toStdString(), {}};
+}
+
+bool DesignDocument::save(QWidget* parent) {
+  if (!host_) return false;
+  if (filePath_.isEmpty()) return saveAs(parent);
+  return saveTo(parent, filePath_);
+}
+
+bool DesignDocument::saveAs(QWidget* parent) {
+  if (!host_) return false;
+  commitFocusedField();
+  const QString suffix = qs(host_->fileKind().suffix);
+  const QString start = filePath_.isEmpty()
+                            ? QDir(startFolder()).filePath(QStringLiteral("Untitled.") + suffix)
+                            : filePath_;
+  const QString path =
+      saveDialog_ ? saveDialog_(parent, start) : askSavePath(parent, start, dialogFilter(), suffix);
+  if (path.isEmpty()) return false;
+  return saveTo(parent, withSuffix(path));
+}
+
+bool DesignDocument::saveTo(QWidget* parent, const QString& path) {
+  if (!host_) return false;
+  commitFocusedField();
+  const std::string design = host_->currentDesign();
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  if (!writeFile(parent, absolute, design)) return false;
+  setFile(absolute, design);
+  addRecent(absolute);
+  emit titleChanged();
+  return true;
+}
+
+bool DesignDocument::writeFile(QWidget* parent, const QString& path, const std::string& text) {
+  const WriteFailure failure = writeAtomically(path, text);
+  if (!failure) return true;
+  const QString reason = *failure;
+  const QString kept = QFileInfo::exists(path)
+                           ? QStringLiteral("The file keeps what it held before.")
+                           : QStringLiteral("Nothing was written.");
+  inform(parent, QStringLiteral("%1 could not be saved: %2.\n\n%3")
+                     .arg(quoted(QFileInfo(path).fileName()), reason, kept));
+  return false;
+}
+
+bool DesignDocument::recover(QWidget* parent) {
+  if (!host_) return false;
+  const QString path = recoveryPath();
+  if (!hasRecoveryCopy()) {
+    inform(parent, QStringLiteral("No design has been kept for recovery yet: the design of a "
+                                  "session is kept when the program ends."));
+    return false;
+  }
+  const FileText file = readFile(path);
+  if (!file.problem.isEmpty()) {
+    refuse(parent, QStringLiteral("The recovered design"), file.problem);
+    return false;
+  }
+  return openText(parent, file.text, QStringLiteral("The recovered design"), QString());
+}
+
+bool DesignDocument::mayReplace(QWidget* parent) {
+  if (!host_ || filePath_.isEmpty()) return true;
+  // An entry still being typed belongs to the design.
+  commitFocusedField();
+  if (!isModified()) return true;
+  QMessageBox box(QMessageBox::NoIcon, programName(),
+                  QStringLiteral("Save changes to %1?").arg(QFileInfo(filePath_).fileName()),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  box.setObjectName(QStringLiteral("SaveChangesMessage"));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save: return save(parent);
+    case QMessageBox::Discard: return true;
+    default: return false;
+  }
+}
+
+void DesignDocument::keepReplacedDesign() {
+  const std::string design = host_->currentDesign();
+  if (filePath_.isEmpty() ? design == host_->startDesign() : saved_ && *saved_ == design) return;
+  writeRecoveryCopy(design);
+}
+
+void DesignDocument::keepRecoveryCopy() {
+  if (!host_ || recoveryKept_) return;
+  recoveryKept_ = true;
+  const std::string design = host_->currentDesign();
+  if (design != host_->startDesign()) writeRecoveryCopy(design);
+}
+
+bool DesignDocument::writeRecoveryCopy(const std::string& design) {
+  const QString path = recoveryPath();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  const WriteFailure failure = writeAtomically(path, design);
+  if (failure)
+    qWarning("The recovery copy %s could not be written: %s", qPrintable(path),
+             qPrintable(*failure));
+  return !failure;
+}
+
+QString DesignDocument::recoveryPath() const {
+  const QString suffix = host_ ? qs(host_->fileKind().suffix) : QString();
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+      .filePath(RecoveryName + QLatin1Char('.') + suffix);
+}
+
+bool DesignDocument::hasRecoveryCopy() const { return host_ && QFileInfo(recoveryPath()).isFile(); }
+
+void DesignDocument::setFile(const QString& path, std::optional<std::string> saved) {
+  filePath_ = path;
+  saved_ = std::move(saved);
+}
+
+QStringList DesignDocument::recentDesigns() const {
+  QStringList recent = settings()->value(RecentKey).toStringList();
+  recent.removeAll(QString());
+  recent.removeDuplicates();
+  while (recent.size() > RecentCount) recent.removeLast();
+  return recent;
+}
+
+void DesignDocument::addRecent(const QString& path) {
+  QStringList recent = recentDesigns();
+  recent.removeAll(path);
+  recent.prepend(path);
+  while (recent.size() > RecentCount) recent.removeLast();
+  auto store = settings();
+  store->setValue(RecentKey, recent);
+  store->setValue(FolderKey, QFileInfo(path).absolutePath());
+  store.reset();
+  emit recentChanged();
+}
+
+void DesignDocument::removeRecent(const QString& path) {
+  QStringList recent = recentDesigns();
+  if (recent.removeAll(path) == 0) return;
+  settings()->setValue(RecentKey, recent);
+  emit recentChanged();
+}
+
+}  // namespace vireloft::shell

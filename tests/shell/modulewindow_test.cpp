@@ -150,18 +150,34 @@ class ModuleWindowTest : public QObject {
     }
   }
 
-  void aWindowSmallerThanItsContentScrolls() {
-    ModuleWindow* room = show(ModuleId::RoomLoad);
-    room->resize(500, 400);  // a small screen
-    QTRY_COMPARE_WITH_TIMEOUT(room->size(), QSize(500, 400), 2000);
-    auto* scroller = find<QScrollArea>(room, "moduleScroller");
-    QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
-    QVERIFY(scroller->horizontalScrollBar()->maximum() > 0);
-    // The bottom-most control can be brought into view.
-    QWidget* bottom = find<QWidget>(room, "AddBasementload");
-    scroller->ensureWidgetVisible(bottom);
-    const QPoint at = bottom->mapTo(scroller->viewport(), QPoint(0, bottom->height()));
-    QVERIFY(scroller->viewport()->rect().contains(at - QPoint(0, 1)));
+  // A 1024 x 640 screen at twice the size leaves 512 x 320 for a window: every window scrolls,
+  // and its bottom-most control can be brought into view.
+  void onASmallScreenEveryWindowScrollsToItsLastControl() {
+    fixture_.shell()->LoadAllModules();
+    for (ModuleId id : vireloft::shell::ModuleLoadOrder) {
+      ModuleWindow* window = show(id);
+      window->resize(512, 320);
+      QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(512, 320), 2000);
+      auto* scroller = find<QScrollArea>(window, "moduleScroller");
+      QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
+      QVERIFY(scroller->horizontalScrollBar()->maximum() > 0);
+      QWidget* content = scroller->widget();
+      QWidget* bottom = nullptr;
+      int lowest = -1;
+      for (QWidget* w : content->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(content) || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        const int foot = w->mapTo(content, QPoint(0, w->height())).y();
+        if (foot > lowest) {
+          lowest = foot;
+          bottom = w;
+        }
+      }
+      QVERIFY(bottom);
+      scroller->ensureWidgetVisible(bottom, 0, 0);
+      const QRect shown(bottom->mapTo(scroller->viewport(), QPoint(0, 0)), bottom->size());
+      QVERIFY2(scroller->viewport()->rect().contains(shown.bottomLeft()),
+               qPrintable(window->objectName() + QLatin1Char(' ') + bottom->objectName()));
+    }
   }
 };
 

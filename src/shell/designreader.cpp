@@ -90,9 +90,13 @@ int characterCount(std::string_view s) {
 std::string quotedText(std::string_view s) {
   constexpr int Shown = 40;
   const int n = characterCount(s);
-  if (n <= Shown) return "\"" + std::string(s) + "\"";
-  return "\"" + std::string(s.substr(0, offsetOfCharacter(s, Shown))) + "...\" (" +
-         std::to_string(n) + " characters)";
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+  std::string quoted(1, '"');
+  if (n <= Shown) return quoted.append(s).append(1, '"');
+  return quoted.append(s.substr(0, offsetOfCharacter(s, Shown)))
+      .append("...\" (")
+      .append(std::to_string(n))
+      .append(" characters)");
 }
 
 }  // namespace

@@ -128,6 +128,35 @@ class RoomLoadWindowTest : public QObject {
     QVERIFY(find<QGroupBox>(window_, "BasementFrame")->isHidden());
   }
 
+  // An input repaints each result it changed, once, and no result or bar it left as it was.
+  void anInputRepaintsOnlyTheResultsItChanged() {
+    QStringList names = {"Totalheatloss(0)", "Totalheatloss(1)"};
+    for (int i = 0; i < 6; ++i)
+      names << arrayName("TextResults", i) << arrayName("Heatout", i) << arrayName("Bargraph", i);
+    const auto shown = [this](const QString& name) {
+      QWidget* w = find<QWidget>(window_, name);
+      if (auto* box = qobject_cast<QLineEdit*>(w)) return box->text();
+      if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+      return QString::number(w->width());
+    };
+    PaintCounter paints;
+    paints.flush();
+    QStringList before;
+    for (const QString& name : names) before << shown(name);
+    paints.reset();
+
+    enter(QStringLiteral("Indoortemp"), QStringLiteral("72"));
+    paints.flush();
+    int changed = 0, kept = 0;
+    for (int i = 0; i < names.size(); ++i) {
+      const bool differs = shown(names[i]) != before[i];
+      (differs ? changed : kept) += 1;
+      QVERIFY2(paints.count(find<QWidget>(window_, names[i])) == (differs ? 1 : 0),
+               qPrintable(names[i] + QStringLiteral(": ") + paints.painted().join(' ')));
+    }
+    QVERIFY(changed > 0 && kept > 0);  // the input shows both
+  }
+
   void barsGrowFromOneLeftEdgeInProportionToTheShares() {
     const double expected[6] = {1921.0, 179.8, 89.9, 140.5, 15, 323.7};
     const int left = find<QWidget>(window_, "Bargraph(0)")->x();

@@ -6,6 +6,8 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -134,6 +136,40 @@ void onPicture(QLabel* label, PictureText kind) {
   label->setFont(font);
 }
 
+namespace {
+
+// Whether `text` surely fits in `width` without being laid out: every character is one the
+// program's fonts all hold (Latin-1), and the characters' advances, with a pixel to spare for
+// kerning, add up to no more than the width.
+bool surelyFits(const QString& text, int width, const QFontMetricsF& metrics) {
+  for (const QChar c : text)
+    if (c.unicode() > 0xff) return false;
+  if (text.size() * metrics.maxWidth() + 1 <= width) return true;
+  qreal advance = 1;
+  for (const QChar c : text) {
+    advance += metrics.horizontalAdvance(c);
+    if (advance > width) return false;
+  }
+  return true;
+}
+
+// Sets a tool tip only when it changes (setting one sends an event every time).
+void setTip(QWidget* widget, const QString& tip) {
+  if (widget->toolTip() != tip) widget->setToolTip(tip);
+}
+
+}  // namespace
+
+const QString& ShownText::of(const QString& text, int width, const QFont& font) {
+  if (width == width_ && text == text_) return shown_;
+  text_ = text;
+  width_ = width;
+  shown_ = surelyFits(text, width, QFontMetricsF(font))
+               ? text
+               : QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+  return shown_;
+}
+
 ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent) {
   setReadOnly(true);
   setFocusPolicy(Qt::ClickFocus);
@@ -159,7 +195,8 @@ QRect ResultBox::textArea() const {
 }
 
 QString ResultBox::shownText() const {
-  return fontMetrics().elidedText(text(), Qt::ElideRight, textArea().width());
+  if (areaWidth_ < 0) areaWidth_ = textArea().width();
+  return shown_.of(text(), areaWidth_, font());
 }
 
 void ResultBox::paintEvent(QPaintEvent* event) {
@@ -178,10 +215,28 @@ void ResultBox::paintEvent(QPaintEvent* event) {
 
 void ResultBox::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
+  areaWidth_ = -1;
   updateToolTip();
 }
 
-void ResultBox::updateToolTip() { setToolTip(shownText() == text() ? QString() : text()); }
+void ResultBox::showEvent(QShowEvent* event) {
+  QLineEdit::showEvent(event);
+  updateToolTip();
+}
+
+void ResultBox::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    areaWidth_ = -1;
+    shown_.forget();
+    updateToolTip();
+  }
+}
+
+// A hidden box's tip is written when it is shown.
+void ResultBox::updateToolTip() {
+  if (isVisible()) setTip(this, shownText() == text() ? QString() : text());
+}
 
 ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) {}
 
@@ -191,9 +246,7 @@ void ResultLabel::setResult(const QString& text) {
   updateToolTip();
 }
 
-QString ResultLabel::shownText() const {
-  return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
-}
+QString ResultLabel::shownText() const { return shown_.of(text(), contentsRect().width(), font()); }
 
 void ResultLabel::paintEvent(QPaintEvent* event) {
   const QString shown = shownText();
@@ -211,7 +264,22 @@ void ResultLabel::resizeEvent(QResizeEvent* event) {
   updateToolTip();
 }
 
-void ResultLabel::updateToolTip() { setToolTip(shownText() == text() ? QString() : text()); }
+void ResultLabel::showEvent(QShowEvent* event) {
+  QLabel::showEvent(event);
+  updateToolTip();
+}
+
+void ResultLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    shown_.forget();
+    updateToolTip();
+  }
+}
+
+void ResultLabel::updateToolTip() {
+  if (isVisible()) setTip(this, shownText() == text() ? QString() : text());
+}
 
 QLabel* caption(QWidget* parent, const QString& text, const QString& name) {
   auto* label = new QLabel(text, parent);

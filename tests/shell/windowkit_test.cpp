@@ -124,6 +124,32 @@ class WindowKitTest : public QObject {
     QVERIFY(box->toolTip().isEmpty());
   }
 
+  // The shown text is worked out again for a new font, and for a text written past setResult.
+  void aResultIsShortenedAgainInAnotherFontAndForAnyText() {
+    QWidget window;
+    kit::ResultBox* box = kit::resultBox(&window, QStringLiteral("Box"), 60);
+    kit::ResultLabel label(&window);
+    label.setFixedWidth(60);
+    window.show();
+    const QString digits = QStringLiteral("12345");
+    box->setResult(digits);
+    label.setResult(digits);
+    QCOMPARE(box->shownText(), digits);
+    QCOMPARE(label.shownText(), digits);
+
+    QFont large = window.font();
+    large.setPointSize(large.pointSize() * 4);
+    box->setFont(large);
+    label.setFont(large);
+    for (const QString& shown : {box->shownText(), label.shownText()})
+      QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QCOMPARE(box->toolTip(), digits);
+    QCOMPARE(label.toolTip(), digits);
+
+    label.setText(QStringLiteral("9"));
+    QCOMPARE(label.shownText(), QStringLiteral("9"));
+  }
+
   void theHighFlowNoteIsAHiddenWarningFrameWithTheNote() {
     QWidget window;
     QGroupBox* note = kit::highFlowNote(&window);

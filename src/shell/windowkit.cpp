@@ -10,9 +10,11 @@
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHashFunctions>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -20,6 +22,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QVBoxLayout>
 #include <cmath>
 #include <vector>
@@ -294,8 +297,24 @@ ResultBox* resultBox(QWidget* parent, const QString& name, int width) {
   return box;
 }
 
+Frame::Frame(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+void Frame::paintEvent(QPaintEvent* event) {
+  // As QGroupBox paints itself, through the cache: drawn again only when what the style draws
+  // changes (title, state, sub-controls; size, palette and font are the cache's own checks).
+  QStyleOptionGroupBox option;
+  initStyleOption(&option);
+  const quint64 version =
+      qHashMulti(0, option.text, option.state.toInt(), option.subControls.toInt(),
+                 option.activeSubControls.toInt(), option.features.toInt(), option.lineWidth,
+                 option.midLineWidth, option.textAlignment.toInt());
+  picture_.paint(this, event->region(), version, [this, &option](QPainter& p) {
+    style()->drawComplexControl(QStyle::CC_GroupBox, &option, &p, this);
+  });
+}
+
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& title) {
-  auto* box = new QGroupBox(title, parent);
+  auto* box = new Frame(title, parent);
   if (!name.isEmpty()) box->setObjectName(name);
   return box;
 }

@@ -13,12 +13,14 @@
 //   application palette changes.
 
 #include <QColor>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
 
+#include "shell/picturecache.h"
+
 class QFont;
-class QGroupBox;
 class QPalette;
 class QPushButton;
 class QRadioButton;
@@ -153,6 +155,23 @@ class ResultLabel : public QLabel {
   void updateToolTip();
 
   mutable ShownText shown_;
+};
+
+// A frame around a group of controls. Every control in it that changes repaints the frame under
+// it, so the frame's border and title are drawn once and copied on each repaint (PictureCache).
+class Frame : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  Frame(const QString& title, QWidget* parent);
+
+  int drawings() const { return picture_.drawings(); }  // how often the frame was drawn
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  PictureCache picture_;
 };
 
 // Controls, each created inside `parent`, named when a name is given.

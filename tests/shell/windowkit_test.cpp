@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPalette>
+#include <QVBoxLayout>
 
 #include "shell/modulewindow.h"
 #include "shell/numericfield.h"
@@ -148,6 +149,36 @@ class WindowKitTest : public QObject {
 
     label.setText(QStringLiteral("9"));
     QCOMPARE(label.shownText(), QStringLiteral("9"));
+  }
+
+  // A control in a frame that changes repaints the frame under it from a copy: the frame is drawn
+  // again only when it changes.
+  void aFrameIsDrawnOnceForTheControlsThatChangeInIt() {
+    QWidget window;
+    QGroupBox* box =
+        kit::frame(&window, QStringLiteral("Frameresults"), QStringLiteral("RESULTS:"));
+    auto* layout = new QVBoxLayout(box);
+    auto* label = new QLabel(QStringLiteral("0"), box);
+    layout->addWidget(label);
+    window.resize(200, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* frame = qobject_cast<kit::Frame*>(box);
+    QVERIFY(frame);
+    vireloft::testing::PaintCounter paints;
+    paints.flush();
+    const int drawn = frame->drawings();
+    QVERIFY(drawn >= 1);
+
+    paints.reset();
+    label->setText(QStringLiteral("12,345"));
+    paints.flush();
+    QVERIFY(paints.count(box) >= 1);  // under the label
+    QCOMPARE(frame->drawings(), drawn);
+
+    box->setTitle(QStringLiteral("Results"));
+    paints.flush();
+    QCOMPARE(frame->drawings(), drawn + 1);
   }
 
   void theHighFlowNoteIsAHiddenWarningFrameWithTheNote() {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -448,6 +449,35 @@ class RoomLoadWindowTest : public QObject {
     click("DONotAddBasementload");
     QVERIFY(find<QGroupBox>(window_, "BasementFrame")->isHidden());
     QCOMPARE(text("Totalheatloss(1)"), QStringLiteral("4,134"));
+  }
+
+  // The list's column is as wide as its widest entry, whichever entry grows or shrinks.
+  void theListColumnFollowsTheWidestEntry() {
+    const auto slack = [this] {
+      int widest = 0;
+      for (const QString& entry : entries())
+        widest = std::max(widest, list()->fontMetrics().horizontalAdvance(entry));
+      return list()->header()->sectionSize(0) - widest;
+    };
+    const int padding = slack();
+    QVERIFY(padding > 0);
+    const int narrow = list()->header()->sectionSize(0);
+    enter("Indoortemp", "90");
+    enter("OutdoorTemp", "-60");
+    enter("RValue(0)", "0.1");
+    enter("RValue(3)", "0.1");
+    enter("Area(3)", "50000");
+    enter("Area(0)", "50000");  // room 1's total outgrows the entry's room for it
+    QCOMPARE(slack(), padding);
+    QVERIFY(list()->header()->sectionSize(0) > narrow);
+    click("ADDROOM");
+    QCOMPARE(entries().size(), 2);
+    QCOMPARE(slack(), padding);
+    clickEntry(0);
+    enter("Area(0)", "500");
+    enter("Area(3)", "50");  // and shrinks again
+    QCOMPARE(slack(), padding);
+    QCOMPARE(list()->header()->sectionSize(0), narrow);
   }
 
   void extremeAcceptedInputsGiveFormattedResultsAndAReadableList() {

@@ -13,7 +13,8 @@
 // blocks of 20 so that both meet the same load; --all: print every measured input, not only the
 // three heaviest of each window; --calculations: a Google Benchmark JSON report to include in the
 // JSON; --label: a name for the figures (the script gives the commit); --only: the inputs whose
-// window name or description contains TEXT ("Room Heat Load", "TV1").
+// window name and description, "Series Baseboard Inlettemp: Enter", contain TEXT ("Room Heat
+// Load", "TV1", "Baseboard Inlettemp").
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QStyleHints>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -68,8 +70,11 @@ struct InputFigures {
 };
 
 // The key event of run `n`, timed. Two functions, never inlined, so that a profiler can count
-// either side alone, without the untimed preparation:
-//   valgrind --tool=callgrind --toggle-collect='*windowEvent*' vireloft_window_bench --only ...
+// either side alone, without the untimed preparation and the warm-up (the pattern must not match
+// the lambdas inside, whose names contain the function's):
+//   valgrind --tool=callgrind --toggle-collect='*::windowEvent(vireloft::bench::Driver&, int)'
+//     vireloft_window_bench --runs 20 --startup-runs 0 --only 'Fluid Properties FluidCombo'
+// gives the window's instructions over 20 runs; referenceEvent gives the reference's.
 [[gnu::noinline]] Sample windowEvent(Driver& driver, int n) {
   return timeEvent([&] { driver.send(n); });
 }
@@ -277,8 +282,8 @@ Options parseOptions(const QStringList& arguments) {
   const QCommandLineOption label(QStringLiteral("label"), QStringLiteral("Name of the figures."),
                                  QStringLiteral("TEXT"));
   const QCommandLineOption only(QStringLiteral("only"),
-                                QStringLiteral("Measure only the inputs whose window or input "
-                                               "description contains TEXT."),
+                                QStringLiteral("Measure only the inputs whose window name and "
+                                               "description contain TEXT."),
                                 QStringLiteral("TEXT"));
   parser.addOptions({runs, warmup, startupRuns, all, json, calculations, label, only});
   parser.process(arguments);
@@ -298,6 +303,9 @@ int run(int& argc, char** argv) {
   BenchApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vireloft"));
   QLocale::setDefault(QLocale::c());
+  // The text cursor does not blink: a blink is a repaint no input caused, which would fall into
+  // timed runs now and then, and into most of them under a profiler that slows the program down.
+  QGuiApplication::styleHints()->setCursorFlashTime(0);
   const Options options = parseOptions(QCoreApplication::arguments());
 
   std::optional<StartupFigures> startup;
@@ -318,8 +326,8 @@ int run(int& argc, char** argv) {
     std::fprintf(stderr, "%s ...\n", qPrintable(windowCase.name));
     const auto first = figures.size();
     for (const Input& input : windowCase.inputs) {
-      if (!options.only.isEmpty() && !windowCase.name.contains(options.only) &&
-          !describe(input).contains(options.only))
+      if (!options.only.isEmpty() &&
+          !(windowCase.name + QLatin1Char(' ') + describe(input)).contains(options.only))
         continue;
       figures.push_back(measureInput(windowCase, window, input, options, failed));
     }

@@ -1,13 +1,13 @@
 // Draws the program's icon for the desktop: vireloft.svg and 48 and 256 pixel PNGs.
 //   vireloft_icons <output folder>
 
+#include "shell/icons.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
-
-#include "shell/icons.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -121,6 +121,11 @@ void BaseboardSchematic::paintEvent(QPaintEvent* event) {
                  [this](QPainter& p) { draw(p); });
 }
 
+void BaseboardSchematic::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  picture_.release();
+}
+
 void BaseboardSchematic::draw(QPainter& p) const {
   const SchematicLayout& l = layout_;
   p.setRenderHint(QPainter::Antialiasing);

@@ -99,6 +99,7 @@ class BaseboardSchematic : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void draw(QPainter& p) const;

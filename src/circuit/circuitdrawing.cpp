@@ -176,6 +176,11 @@ void CircuitDrawing::paintEvent(QPaintEvent* event) {
   picture_.paint(this, event->region(), version_, [this](QPainter& p) { draw(p); });
 }
 
+void CircuitDrawing::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  picture_.release();
+}
+
 void CircuitDrawing::draw(QPainter& p) const {
   const CircuitLayout& l = layout_;
   const int branches = std::clamp(state_.branches, 1, MaximumBranches);

@@ -8,7 +8,7 @@ namespace vireloft::shell {
 
 bool PictureCache::stale(const QWidget* widget, quint64 version) const {
   const qreal ratio = widget->devicePixelRatioF();
-  return drawings_ == 0 || version != version_ || pixmap_.size() != widget->size() * ratio ||
+  return pixmap_.isNull() || version != version_ || pixmap_.size() != widget->size() * ratio ||
          pixmap_.devicePixelRatio() != ratio || paletteKey_ != widget->palette().cacheKey() ||
          font_ != widget->font();
 }

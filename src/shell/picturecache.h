@@ -11,7 +11,9 @@
 //   }
 //
 // The picture is drawn again when `version` (what the widget draws: its state, its texts) or the
-// widget's size, pixel ratio, palette or font differ from those it was drawn with.
+// widget's size, pixel ratio, palette or font differ from those it was drawn with. A widget that
+// is hidden lets go of its copy (release() from its hideEvent): only the windows on screen hold
+// pictures.
 
 #include <QFont>
 #include <QPixmap>
@@ -31,7 +33,11 @@ class PictureCache {
   void paint(QWidget* widget, const QRegion& region, quint64 version,
              const std::function<void(QPainter&)>& draw);
 
+  // Lets go of the copy; the next paint draws the picture again.
+  void release() { pixmap_ = QPixmap(); }
+
   int drawings() const { return drawings_; }  // how often the picture was drawn
+  bool holdsPicture() const { return !pixmap_.isNull(); }
 
  private:
   bool stale(const QWidget* widget, quint64 version) const;

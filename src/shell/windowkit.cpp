@@ -313,6 +313,11 @@ void Frame::paintEvent(QPaintEvent* event) {
   });
 }
 
+void Frame::hideEvent(QHideEvent* event) {
+  QGroupBox::hideEvent(event);
+  picture_.release();
+}
+
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& title) {
   auto* box = new Frame(title, parent);
   if (!name.isEmpty()) box->setObjectName(name);

@@ -169,6 +169,7 @@ class Frame : public QGroupBox {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   PictureCache picture_;

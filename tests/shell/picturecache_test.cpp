@@ -28,6 +28,7 @@ class Picture : public QWidget {
     update();
   }
   int drawings() const { return cache_.drawings(); }
+  bool holdsPicture() const { return cache_.holdsPicture(); }
   QLabel* label() const { return label_; }
 
   // The same picture drawn straight on an image, for comparison.
@@ -44,6 +45,10 @@ class Picture : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override {
     cache_.paint(this, event->region(), version_, [this](QPainter& p) { draw(p); });
+  }
+  void hideEvent(QHideEvent* event) override {
+    QWidget::hideEvent(event);
+    cache_.release();
   }
 
  private:
@@ -111,6 +116,24 @@ class PictureCacheTest : public QObject {
     picture.setFont(font);
     paints.flush();
     QCOMPARE(picture.drawings(), 5);
+  }
+
+  // A hidden picture holds no copy; shown again, it is drawn again.
+  void aHiddenPictureLetsGoOfItsCopy() {
+    Picture picture;
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    PaintCounter paints;
+    paints.flush();
+    QVERIFY(picture.holdsPicture());
+    const int drawn = picture.drawings();
+    picture.hide();
+    QVERIFY(!picture.holdsPicture());
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    paints.flush();
+    QVERIFY(picture.holdsPicture());
+    QCOMPARE(picture.drawings(), drawn + 1);
   }
 
   // What the cache copies is the picture as drawn on the widget: its text colour and font too.

@@ -152,7 +152,7 @@ class WindowKitTest : public QObject {
   }
 
   // A control in a frame that changes repaints the frame under it from a copy: the frame is drawn
-  // again only when it changes.
+  // again only when it changes, or when it is shown again.
   void aFrameIsDrawnOnceForTheControlsThatChangeInIt() {
     QWidget window;
     QGroupBox* box =
@@ -179,6 +179,13 @@ class WindowKitTest : public QObject {
     box->setTitle(QStringLiteral("Results"));
     paints.flush();
     QCOMPARE(frame->drawings(), drawn + 1);
+
+    // Hidden, the frame holds no copy: shown again, it is drawn again.
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    paints.flush();
+    QCOMPARE(frame->drawings(), drawn + 2);
   }
 
   void theHighFlowNoteIsAHiddenWarningFrameWithTheNote() {

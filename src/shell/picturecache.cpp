@@ -10,7 +10,7 @@ bool PictureCache::stale(const QWidget* widget, quint64 version) const {
   const qreal ratio = widget->devicePixelRatioF();
   return pixmap_.isNull() || version != version_ || pixmap_.size() != widget->size() * ratio ||
          pixmap_.devicePixelRatio() != ratio || paletteKey_ != widget->palette().cacheKey() ||
-         font_ != widget->font();
+         colourGroup_ != widget->palette().currentColorGroup() || font_ != widget->font();
 }
 
 void PictureCache::paint(QWidget* widget, const QRegion& region, quint64 version,
@@ -22,6 +22,7 @@ void PictureCache::paint(QWidget* widget, const QRegion& region, quint64 version
     pixmap_.fill(Qt::transparent);
     version_ = version;
     paletteKey_ = widget->palette().cacheKey();
+    colourGroup_ = widget->palette().currentColorGroup();
     font_ = widget->font();
     ++drawings_;
     QPainter p(&pixmap_);

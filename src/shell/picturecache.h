@@ -11,11 +11,13 @@
 //   }
 //
 // The picture is drawn again when `version` (what the widget draws: its state, its texts) or the
-// widget's size, pixel ratio, palette or font differ from those it was drawn with. A widget that
+// widget's size, pixel ratio, palette, colour group (enabled, active window) or font differ from
+// those it was drawn with. A widget that
 // is hidden lets go of its copy (release() from its hideEvent): only the windows on screen hold
 // pictures.
 
 #include <QFont>
+#include <QPalette>
 #include <QPixmap>
 #include <functional>
 
@@ -45,6 +47,7 @@ class PictureCache {
   QPixmap pixmap_;
   quint64 version_ = 0;
   qint64 paletteKey_ = 0;
+  QPalette::ColorGroup colourGroup_ = QPalette::Active;
   QFont font_;
   int drawings_ = 0;
 };

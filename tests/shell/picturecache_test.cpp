@@ -118,6 +118,24 @@ class PictureCacheTest : public QObject {
     QCOMPARE(picture.drawings(), 5);
   }
 
+  // A disabled picture is drawn in the palette's disabled colours, as it would be straight on the
+  // widget.
+  void aDisabledPictureIsDrawnInItsDisabledColours() {
+    Picture picture;
+    QPalette palette = picture.palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, Qt::darkBlue);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::darkBlue);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, Qt::gray);
+    picture.setPalette(palette);
+    picture.label()->hide();
+    const QImage enabled = rendered(picture);
+    QCOMPARE(enabled, picture.drawnDirectly());
+    picture.setEnabled(false);
+    const QImage disabled = rendered(picture);
+    QCOMPARE(disabled, picture.drawnDirectly());
+    QVERIFY(disabled != enabled);
+  }
+
   // A hidden picture holds no copy; shown again, it is drawn again.
   void aHiddenPictureLetsGoOfItsCopy() {
     Picture picture;

@@ -9,10 +9,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <memory>
+#include <vector>
 
 #include "roomload/lossbargraph.h"
 #include "shell/helpwindow.h"
@@ -127,6 +130,27 @@ class RoomLoadWindowTest : public QObject {
     QVERIFY(find<QGroupBox>(window_, "Floorinputframe")->isHidden());
     QVERIFY(find<QRadioButton>(window_, "DONotAddBasementload")->isChecked());
     QVERIFY(find<QGroupBox>(window_, "BasementFrame")->isHidden());
+  }
+
+  // A new outdoor temperature recalculates every room (three that differ), yet writes each shown
+  // result once.
+  void theOutdoorTemperatureWritesEachResultOnce() {
+    click("ADDROOM");
+    enter("Area(0)", "420");
+    click("ADDROOM");
+    enter("Area(0)", "300");
+    clickEntry(0);
+    QList<QLineEdit*> boxes = {find<QLineEdit>(window_, "Totalheatloss(0)"),
+                               find<QLineEdit>(window_, "Totalheatloss(1)")};
+    for (int i = 0; i < 6; ++i) boxes << find<QLineEdit>(window_, arrayName("TextResults", i));
+    std::vector<std::unique_ptr<QSignalSpy>> writes;
+    for (QLineEdit* box : boxes)
+      writes.push_back(std::make_unique<QSignalSpy>(box, &QLineEdit::textChanged));
+    enter("OutdoorTemp", "-20");
+    QCOMPARE(writes[0]->count(), 1);  // the room total changes
+    QCOMPARE(writes[1]->count(), 1);  // and the building total
+    for (std::size_t i = 0; i < writes.size(); ++i)
+      QVERIFY2(writes[i]->count() <= 1, qPrintable(boxes[static_cast<int>(i)]->objectName()));
   }
 
   // An input repaints each result it changed, once, and no result or bar it left as it was.

@@ -1,5 +1,6 @@
 #include "baseboard/baseboardschematic.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -113,9 +114,20 @@ void BaseboardSchematic::setBaseboardCount(int count) {
   update();
 }
 
-void BaseboardSchematic::paintEvent(QPaintEvent*) {
+// The controls on the schematic repaint it under them whenever they change: it is drawn again only
+// when it shows another number of baseboards, and copied otherwise.
+void BaseboardSchematic::paintEvent(QPaintEvent* event) {
+  picture_.paint(this, event->region(), static_cast<quint64>(pictureChanges_),
+                 [this](QPainter& p) { draw(p); });
+}
+
+void BaseboardSchematic::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  picture_.release();
+}
+
+void BaseboardSchematic::draw(QPainter& p) const {
   const SchematicLayout& l = layout_;
-  QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(rect(), shell::kit::pictureColours().paper);
   const QColor outline = shell::kit::pictureColours().ink;

@@ -17,6 +17,10 @@
 #include <QWidget>
 #include <array>
 
+#include "shell/picturecache.h"
+
+class QPainter;
+
 namespace vireloft::baseboard {
 
 constexpr int SchematicSlots = 4;  // baseboard positions the window admits
@@ -90,13 +94,19 @@ class BaseboardSchematic : public QWidget {
 
   // How often the picture was replaced (for tests: an unchanged count redraws nothing).
   int pictureChanges() const { return pictureChanges_; }
+  // How often it was drawn (the controls on it that change repaint it from a copy).
+  int drawings() const { return picture_.drawings(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
+  void draw(QPainter& p) const;
+
   SchematicLayout layout_;
   int pictureChanges_ = 0;
+  shell::PictureCache picture_;
 };
 
 }  // namespace vireloft::baseboard

@@ -1,6 +1,7 @@
 #include "circuit/circuitdrawing.h"
 
 #include <QFont>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -149,6 +150,7 @@ void CircuitDrawing::setMetrics(const DrawingMetrics& metrics) {
 void CircuitDrawing::setState(const DrawingState& state) {
   if (state == state_) return;
   state_ = state;
+  ++version_;
   update();
 }
 
@@ -163,11 +165,23 @@ void CircuitDrawing::resizeEvent(QResizeEvent* event) {
 
 void CircuitDrawing::relayout() {
   layout_ = circuitLayout(size(), metrics_);
+  ++version_;
   emit laidOut();
   update();
 }
 
-void CircuitDrawing::paintEvent(QPaintEvent*) {
+// The controls on the drawing repaint it under them whenever they change: it is drawn again only
+// when its state or its layout changed, and copied otherwise.
+void CircuitDrawing::paintEvent(QPaintEvent* event) {
+  picture_.paint(this, event->region(), version_, [this](QPainter& p) { draw(p); });
+}
+
+void CircuitDrawing::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  picture_.release();
+}
+
+void CircuitDrawing::draw(QPainter& p) const {
   const CircuitLayout& l = layout_;
   const int branches = std::clamp(state_.branches, 1, MaximumBranches);
   const int lastPipe = l.branches[branches - 1].pipeX;
@@ -175,7 +189,6 @@ void CircuitDrawing::paintEvent(QPaintEvent*) {
   const QColor paper = palette().color(QPalette::Base);
   const QColor idle = palette().color(QPalette::Disabled, QPalette::WindowText);
 
-  QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const auto pipe = [&](const QColor& colour, double width = 3.0,
                         Qt::PenStyle style = Qt::SolidLine) {

@@ -22,6 +22,9 @@
 #include <array>
 
 #include "circuit/circuitstate.h"
+#include "shell/picturecache.h"
+
+class QPainter;
 
 namespace vireloft::circuit {
 
@@ -96,6 +99,8 @@ class CircuitDrawing : public QWidget {
   // Repaints only when the state changes.
   void setState(const DrawingState& state);
   const DrawingState& state() const { return state_; }
+  // How often the drawing was drawn (the controls on it that change repaint it from a copy).
+  int drawings() const { return picture_.drawings(); }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -107,13 +112,17 @@ class CircuitDrawing : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void relayout();
+  void draw(QPainter& p) const;
 
   DrawingMetrics metrics_;
   CircuitLayout layout_;
   DrawingState state_;
+  quint64 version_ = 0;  // counts the changes of state and layout
+  shell::PictureCache picture_;
 };
 
 // The picture of a balancing valve (Balancevalveimage(i)), drawn on its branch pipe.

@@ -87,11 +87,9 @@ void paintNamedBarGraph(QPainter& p, const NamedBarGraphLayout& l, const QString
 
 LossBar::LossBar(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-void LossBar::setBarLength(double twips) {
-  if (twips == length_) return;
-  length_ = twips;
-  update();
-}
+// The bar fills its whole rectangle: only a new size changes what it shows, and the new geometry
+// repaints it then.
+void LossBar::setBarLength(double twips) { length_ = twips; }
 
 void LossBar::paintEvent(QPaintEvent*) {
   QPainter p(this);

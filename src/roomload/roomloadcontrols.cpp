@@ -248,6 +248,8 @@ void buildRoomList(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
   c.roomList->setRootIsDecorated(false);
   c.roomList->setSelectionMode(QAbstractItemView::SingleSelection);
   c.roomList->setFont(fixed);
+  // Every entry is one line of the same font: a changed entry then does not measure its row again.
+  c.roomList->setUniformRowHeights(true);
   // The window sets the column's width from its entries (measuring every entry on every change
   // of one would cost more than the whole calculation).
   c.roomList->header()->setSectionResizeMode(QHeaderView::Fixed);

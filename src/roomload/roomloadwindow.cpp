@@ -196,7 +196,9 @@ void RoomLoadWindow::showRoomList() {
     QTreeWidgetItem* item = list->topLevelItem(r - 1);
     if (!item) list->addTopLevelItem(item = new QTreeWidgetItem(QStringList{entry}));
     if (item->text(0) != entry) item->setText(0, entry);
-    widest = std::max(widest, list->fontMetrics().horizontalAdvance(entry));
+    MeasuredEntry& measured = measuredEntries_[static_cast<std::size_t>(r - 1)];
+    if (measured.text != entry) measured = {entry, list->fontMetrics().horizontalAdvance(entry)};
+    widest = std::max(widest, measured.width);
   }
   constexpr int ItemPadding = 12;  // px beside an entry's text inside the column
   if (list->header()->sectionSize(0) != widest + ItemPadding)

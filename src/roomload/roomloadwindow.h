@@ -81,6 +81,13 @@ class RoomLoadWindow : public shell::ModuleWindow {
   QString fieldText(float value) const;
 
   RoomLoadControls c_;
+  // Each room list entry's width, with the text it was measured for: an entry is measured again
+  // only when it changes (the list keeps its own fixed font).
+  struct MeasuredEntry {
+    QString text;
+    int width = 0;  // px
+  };
+  std::array<MeasuredEntry, MaximumRooms> measuredEntries_{};
   std::vector<StoredField> storedFields_;
   RoomLoadState state_;
   AreaVolumeCalc* calculator_ = nullptr;

@@ -6,11 +6,15 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHashFunctions>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -18,6 +22,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QVBoxLayout>
 #include <cmath>
 #include <vector>
@@ -142,6 +147,40 @@ void onPicture(QLabel* label, PictureText kind) {
   label->setFont(font);
 }
 
+namespace {
+
+// Whether `text` surely fits in `width` without being laid out: every character is one the
+// program's fonts all hold (Latin-1), and the characters' advances, with a pixel to spare for
+// kerning, add up to no more than the width.
+bool surelyFits(const QString& text, int width, const QFontMetricsF& metrics) {
+  for (const QChar c : text)
+    if (c.unicode() > 0xff) return false;
+  if (text.size() * metrics.maxWidth() + 1 <= width) return true;
+  qreal advance = 1;
+  for (const QChar c : text) {
+    advance += metrics.horizontalAdvance(c);
+    if (advance > width) return false;
+  }
+  return true;
+}
+
+// Sets a tool tip only when it changes (setting one sends an event every time).
+void setTip(QWidget* widget, const QString& tip) {
+  if (widget->toolTip() != tip) widget->setToolTip(tip);
+}
+
+}  // namespace
+
+const QString& ShownText::of(const QString& text, int width, const QFont& font) {
+  if (width == width_ && text == text_) return shown_;
+  text_ = text;
+  width_ = width;
+  shown_ = surelyFits(text, width, QFontMetricsF(font))
+               ? text
+               : QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+  return shown_;
+}
+
 ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent) {
   setReadOnly(true);
   setFocusPolicy(Qt::ClickFocus);
@@ -167,7 +206,8 @@ QRect ResultBox::textArea() const {
 }
 
 QString ResultBox::shownText() const {
-  return fontMetrics().elidedText(text(), Qt::ElideRight, textArea().width());
+  if (areaWidth_ < 0) areaWidth_ = textArea().width();
+  return shown_.of(text(), areaWidth_, font());
 }
 
 void ResultBox::paintEvent(QPaintEvent* event) {
@@ -186,10 +226,28 @@ void ResultBox::paintEvent(QPaintEvent* event) {
 
 void ResultBox::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
+  areaWidth_ = -1;
   updateToolTip();
 }
 
-void ResultBox::updateToolTip() { setToolTip(shownText() == text() ? QString() : text()); }
+void ResultBox::showEvent(QShowEvent* event) {
+  QLineEdit::showEvent(event);
+  updateToolTip();
+}
+
+void ResultBox::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    areaWidth_ = -1;
+    shown_.forget();
+    updateToolTip();
+  }
+}
+
+// A hidden box's tip is written when it is shown.
+void ResultBox::updateToolTip() {
+  if (isVisible()) setTip(this, shownText() == text() ? QString() : text());
+}
 
 ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) {}
 
@@ -199,9 +257,7 @@ void ResultLabel::setResult(const QString& text) {
   updateToolTip();
 }
 
-QString ResultLabel::shownText() const {
-  return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
-}
+QString ResultLabel::shownText() const { return shown_.of(text(), contentsRect().width(), font()); }
 
 void ResultLabel::paintEvent(QPaintEvent* event) {
   const QString shown = shownText();
@@ -219,7 +275,22 @@ void ResultLabel::resizeEvent(QResizeEvent* event) {
   updateToolTip();
 }
 
-void ResultLabel::updateToolTip() { setToolTip(shownText() == text() ? QString() : text()); }
+void ResultLabel::showEvent(QShowEvent* event) {
+  QLabel::showEvent(event);
+  updateToolTip();
+}
+
+void ResultLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    shown_.forget();
+    updateToolTip();
+  }
+}
+
+void ResultLabel::updateToolTip() {
+  if (isVisible()) setTip(this, shownText() == text() ? QString() : text());
+}
 
 QLabel* caption(QWidget* parent, const QString& text, const QString& name) {
   auto* label = new QLabel(text, parent);
@@ -234,8 +305,29 @@ ResultBox* resultBox(QWidget* parent, const QString& name, int width) {
   return box;
 }
 
+Frame::Frame(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+void Frame::paintEvent(QPaintEvent* event) {
+  // As QGroupBox paints itself, through the cache: drawn again only when what the style draws
+  // changes (title, state, sub-controls; size, palette and font are the cache's own checks).
+  QStyleOptionGroupBox option;
+  initStyleOption(&option);
+  const quint64 version =
+      qHashMulti(0, option.text, option.state.toInt(), option.subControls.toInt(),
+                 option.activeSubControls.toInt(), option.features.toInt(), option.lineWidth,
+                 option.midLineWidth, option.textAlignment.toInt());
+  picture_.paint(this, event->region(), version, [this, &option](QPainter& p) {
+    style()->drawComplexControl(QStyle::CC_GroupBox, &option, &p, this);
+  });
+}
+
+void Frame::hideEvent(QHideEvent* event) {
+  QGroupBox::hideEvent(event);
+  picture_.release();
+}
+
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& title) {
-  auto* box = new QGroupBox(title, parent);
+  auto* box = new Frame(title, parent);
   if (!name.isEmpty()) box->setObjectName(name);
   return box;
 }

@@ -13,12 +13,15 @@
 //   application palette changes.
 
 #include <QColor>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
 
-class QGroupBox;
+#include "shell/picturecache.h"
+
+class QFont;
 class QPalette;
 class QPushButton;
 class QRadioButton;
@@ -103,8 +106,24 @@ enum class PictureText {
 };
 void onPicture(QLabel* label, PictureText kind);
 
+// What a result shows of `text` in `width` pixels: the whole text, or its beginning and an
+// ellipsis. The text is laid out only when it might not fit.
+class ShownText {
+ public:
+  // The shown text; worked out again only when the text or the width changed since last time.
+  const QString& of(const QString& text, int width, const QFont& font);
+  // The font or the style changed: the next call works it out again.
+  void forget() { width_ = -1; }
+
+ private:
+  QString text_;
+  int width_ = -1;
+  QString shown_;
+};
+
 // A read-only text box showing a result. A text too long for the box shows its beginning and an
-// ellipsis ("…"), and the whole text in its tool tip; never its tail.
+// ellipsis ("…"), and the whole text in its tool tip; never its tail. The tip is kept up to date
+// while the box is shown; a hidden box's tip is written when it is shown.
 class ResultBox : public QLineEdit {
   Q_OBJECT
 
@@ -120,10 +139,15 @@ class ResultBox : public QLineEdit {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QRect textArea() const;
   void updateToolTip();
+
+  mutable ShownText shown_;
+  mutable int areaWidth_ = -1;  // px, the text area's width; -1 until measured at this size
 };
 
 // A label showing a result, with the same rule for a text too long for it.
@@ -139,9 +163,31 @@ class ResultLabel : public QLabel {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void updateToolTip();
+
+  mutable ShownText shown_;
+};
+
+// A frame around a group of controls. Every control in it that changes repaints the frame under
+// it, so the frame's border and title are drawn once and copied on each repaint (PictureCache).
+class Frame : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  Frame(const QString& title, QWidget* parent);
+
+  int drawings() const { return picture_.drawings(); }  // how often the frame was drawn
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  PictureCache picture_;
 };
 
 // Controls, each created inside `parent`, named when a name is given.

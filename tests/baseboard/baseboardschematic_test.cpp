@@ -1,5 +1,6 @@
 #include "baseboard/baseboardschematic.h"
 
+#include <QLabel>
 #include <QPolygonF>
 
 #include "support/uitest.h"
@@ -177,6 +178,29 @@ class BaseboardSchematicTest : public QObject {
     QCOMPARE(schematic.pictureChanges(), 1);
     schematic.setBaseboardCount(2);
     QCOMPARE(schematic.pictureChanges(), 2);
+  }
+
+  // The results on the schematic repaint it under them from a copy: only a new count draws it.
+  void resultsOnTheSchematicRepaintItWithoutDrawingItAgain() {
+    BaseboardSchematic schematic;
+    auto* flow = new QLabel(QStringLiteral("0"), &schematic);
+    flow->setGeometry(schematic.layout().flow);
+    schematic.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&schematic));
+    vireloft::testing::PaintCounter paints;
+    paints.flush();
+    const int drawn = schematic.drawings();
+    QVERIFY(drawn >= 1);
+
+    paints.reset();
+    flow->setText(QStringLiteral("12.5"));
+    paints.flush();
+    QCOMPARE(paints.count(&schematic), 1);
+    QCOMPARE(schematic.drawings(), drawn);
+
+    schematic.setBaseboardCount(3);
+    paints.flush();
+    QCOMPARE(schematic.drawings(), drawn + 1);
   }
 };
 

@@ -1,5 +1,6 @@
 #include "circuit/circuitdrawing.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <vector>
 
@@ -188,6 +189,34 @@ class CircuitDrawingTest : public QObject {
     drawing.setState(state);
     QCOMPARE(drawing.state(), state);
     QCOMPARE(laidOut.count(), 1);  // a new state places nothing again
+  }
+
+  // The controls on the drawing repaint it under them from a copy: only a new state or layout
+  // draws it again.
+  void controlsOnTheDrawingRepaintItWithoutDrawingItAgain() {
+    CircuitDrawing drawing;
+    drawing.setMetrics(compactControls());
+    drawing.resize(drawing.minimumSizeHint());
+    auto* flow = new QLabel(QStringLiteral("0"), &drawing);
+    flow->setGeometry(drawing.places().branches[0].flow);
+    drawing.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&drawing));
+    vireloft::testing::PaintCounter paints;
+    paints.flush();
+    const int drawn = drawing.drawings();
+    QVERIFY(drawn >= 1);
+
+    paints.reset();
+    flow->setText(QStringLiteral("2.47"));
+    paints.flush();
+    QCOMPARE(paints.count(&drawing), 1);
+    QCOMPARE(drawing.drawings(), drawn);
+
+    DrawingState state;
+    state.branches = 2;
+    drawing.setState(state);
+    paints.flush();
+    QCOMPARE(drawing.drawings(), drawn + 1);
   }
 };
 

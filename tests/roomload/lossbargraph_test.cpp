@@ -7,6 +7,7 @@
 
 using namespace vireloft::roomload;
 using vireloft::shell::arrayName;
+using vireloft::testing::PaintCounter;
 
 class LossBarGraphTest : public QObject {
   Q_OBJECT
@@ -83,6 +84,34 @@ class LossBarGraphTest : public QObject {
     auto* bar = graph.findChild<LossBar*>(arrayName("Bargraph", 3));
     QCOMPARE(bar->property("barLength").toDouble(), 140.5);
     QCOMPARE(bar->width(), 9);
+  }
+
+  // A bar fills its rectangle: a new length that keeps its pixels repaints nothing, and the text
+  // above it is repainted only when it changes.
+  void aPathRepaintsOnlyWhatItChanges() {
+    LossBarGraph graph;
+    graph.setPath(3, QStringLiteral("219 Btu/hr"), 140.5);  // 9 px
+    graph.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&graph));
+    auto* bar = graph.findChild<LossBar*>(arrayName("Bargraph", 3));
+    auto* text = graph.findChild<QLabel*>(arrayName("Heatout", 3));
+    PaintCounter paints;
+    paints.flush();
+    paints.reset();
+
+    graph.setPath(3, QStringLiteral("219 Btu/hr"), 141.0);  // still 9 px
+    paints.flush();
+    QVERIFY2(paints.painted().isEmpty(), qPrintable(paints.painted().join(QLatin1Char(' '))));
+    QCOMPARE(bar->property("barLength").toDouble(), 141.0);
+
+    graph.setPath(3, QStringLiteral("4,500 Btu/hr"), 300.0);  // 20 px
+    paints.flush();
+    QCOMPARE(paints.count(bar), 1);
+    QCOMPARE(paints.count(text), 1);
+    for (int i : {0, 1, 2, 4, 5}) {
+      QCOMPARE(paints.count(graph.findChild<LossBar*>(arrayName("Bargraph", i))), 0);
+      QCOMPARE(paints.count(graph.findChild<QLabel*>(arrayName("Heatout", i))), 0);
+    }
   }
 };
 

@@ -2,16 +2,20 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <memory>
+#include <vector>
 
 #include "roomload/lossbargraph.h"
 #include "shell/helpwindow.h"
@@ -127,6 +131,56 @@ class RoomLoadWindowTest : public QObject {
     QVERIFY(find<QGroupBox>(window_, "Floorinputframe")->isHidden());
     QVERIFY(find<QRadioButton>(window_, "DONotAddBasementload")->isChecked());
     QVERIFY(find<QGroupBox>(window_, "BasementFrame")->isHidden());
+  }
+
+  // A new outdoor temperature recalculates every room (three that differ), yet writes each shown
+  // result once.
+  void theOutdoorTemperatureWritesEachResultOnce() {
+    click("ADDROOM");
+    enter("Area(0)", "420");
+    click("ADDROOM");
+    enter("Area(0)", "300");
+    clickEntry(0);
+    QList<QLineEdit*> boxes = {find<QLineEdit>(window_, "Totalheatloss(0)"),
+                               find<QLineEdit>(window_, "Totalheatloss(1)")};
+    for (int i = 0; i < 6; ++i) boxes << find<QLineEdit>(window_, arrayName("TextResults", i));
+    std::vector<std::unique_ptr<QSignalSpy>> writes;
+    for (QLineEdit* box : boxes)
+      writes.push_back(std::make_unique<QSignalSpy>(box, &QLineEdit::textChanged));
+    enter("OutdoorTemp", "-20");
+    QCOMPARE(writes[0]->count(), 1);  // the room total changes
+    QCOMPARE(writes[1]->count(), 1);  // and the building total
+    for (std::size_t i = 0; i < writes.size(); ++i)
+      QVERIFY2(writes[i]->count() <= 1, qPrintable(boxes[static_cast<int>(i)]->objectName()));
+  }
+
+  // An input repaints each result it changed, once, and no result or bar it left as it was.
+  void anInputRepaintsOnlyTheResultsItChanged() {
+    QStringList names = {"Totalheatloss(0)", "Totalheatloss(1)"};
+    for (int i = 0; i < 6; ++i)
+      names << arrayName("TextResults", i) << arrayName("Heatout", i) << arrayName("Bargraph", i);
+    const auto shown = [this](const QString& name) {
+      QWidget* w = find<QWidget>(window_, name);
+      if (auto* box = qobject_cast<QLineEdit*>(w)) return box->text();
+      if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+      return QString::number(w->width());
+    };
+    PaintCounter paints;
+    paints.flush();
+    QStringList before;
+    for (const QString& name : names) before << shown(name);
+    paints.reset();
+
+    enter(QStringLiteral("Indoortemp"), QStringLiteral("72"));
+    paints.flush();
+    int changed = 0, kept = 0;
+    for (int i = 0; i < names.size(); ++i) {
+      const bool differs = shown(names[i]) != before[i];
+      (differs ? changed : kept) += 1;
+      QVERIFY2(paints.count(find<QWidget>(window_, names[i])) == (differs ? 1 : 0),
+               qPrintable(names[i] + QStringLiteral(": ") + paints.painted().join(' ')));
+    }
+    QVERIFY(changed > 0 && kept > 0);  // the input shows both
   }
 
   void barsGrowFromOneLeftEdgeInProportionToTheShares() {
@@ -445,6 +499,35 @@ class RoomLoadWindowTest : public QObject {
     click("DONotAddBasementload");
     QVERIFY(find<QGroupBox>(window_, "BasementFrame")->isHidden());
     QCOMPARE(text("Totalheatloss(1)"), QStringLiteral("4,134"));
+  }
+
+  // The list's column is as wide as its widest entry, whichever entry grows or shrinks.
+  void theListColumnFollowsTheWidestEntry() {
+    const auto slack = [this] {
+      int widest = 0;
+      for (const QString& entry : entries())
+        widest = std::max(widest, list()->fontMetrics().horizontalAdvance(entry));
+      return list()->header()->sectionSize(0) - widest;
+    };
+    const int padding = slack();
+    QVERIFY(padding > 0);
+    const int narrow = list()->header()->sectionSize(0);
+    enter("Indoortemp", "90");
+    enter("OutdoorTemp", "-60");
+    enter("RValue(0)", "0.1");
+    enter("RValue(3)", "0.1");
+    enter("Area(3)", "50000");
+    enter("Area(0)", "50000");  // room 1's total outgrows the entry's room for it
+    QCOMPARE(slack(), padding);
+    QVERIFY(list()->header()->sectionSize(0) > narrow);
+    click("ADDROOM");
+    QCOMPARE(entries().size(), 2);
+    QCOMPARE(slack(), padding);
+    clickEntry(0);
+    enter("Area(0)", "500");
+    enter("Area(3)", "50");  // and shrinks again
+    QCOMPARE(slack(), padding);
+    QCOMPARE(list()->header()->sectionSize(0), narrow);
   }
 
   void extremeAcceptedInputsGiveFormattedResultsAndAReadableList() {

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPalette>
+#include <QVBoxLayout>
 
 #include "shell/modulewindow.h"
 #include "shell/numericfield.h"
@@ -129,6 +130,69 @@ class WindowKitTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(box->width(), 400, 2000);
     QCOMPARE(box->shownText(), digits);
     QVERIFY(box->toolTip().isEmpty());
+  }
+
+  // The shown text is worked out again for a new font, and for a text written past setResult.
+  void aResultIsShortenedAgainInAnotherFontAndForAnyText() {
+    QWidget window;
+    kit::ResultBox* box = kit::resultBox(&window, QStringLiteral("Box"), 60);
+    kit::ResultLabel label(&window);
+    label.setFixedWidth(60);
+    window.show();
+    const QString digits = QStringLiteral("12345");
+    box->setResult(digits);
+    label.setResult(digits);
+    QCOMPARE(box->shownText(), digits);
+    QCOMPARE(label.shownText(), digits);
+
+    QFont large = window.font();
+    large.setPointSize(large.pointSize() * 4);
+    box->setFont(large);
+    label.setFont(large);
+    for (const QString& shown : {box->shownText(), label.shownText()})
+      QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QCOMPARE(box->toolTip(), digits);
+    QCOMPARE(label.toolTip(), digits);
+
+    label.setText(QStringLiteral("9"));
+    QCOMPARE(label.shownText(), QStringLiteral("9"));
+  }
+
+  // A control in a frame that changes repaints the frame under it from a copy: the frame is drawn
+  // again only when it changes, or when it is shown again.
+  void aFrameIsDrawnOnceForTheControlsThatChangeInIt() {
+    QWidget window;
+    QGroupBox* box =
+        kit::frame(&window, QStringLiteral("Frameresults"), QStringLiteral("RESULTS:"));
+    auto* layout = new QVBoxLayout(box);
+    auto* label = new QLabel(QStringLiteral("0"), box);
+    layout->addWidget(label);
+    window.resize(200, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* frame = qobject_cast<kit::Frame*>(box);
+    QVERIFY(frame);
+    vireloft::testing::PaintCounter paints;
+    paints.flush();
+    const int drawn = frame->drawings();
+    QVERIFY(drawn >= 1);
+
+    paints.reset();
+    label->setText(QStringLiteral("12,345"));
+    paints.flush();
+    QVERIFY(paints.count(box) >= 1);  // under the label
+    QCOMPARE(frame->drawings(), drawn);
+
+    box->setTitle(QStringLiteral("Results"));
+    paints.flush();
+    QCOMPARE(frame->drawings(), drawn + 1);
+
+    // Hidden, the frame holds no copy: shown again, it is drawn again.
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    paints.flush();
+    QCOMPARE(frame->drawings(), drawn + 2);
   }
 
   void theHighFlowNoteIsAHiddenWarningFrameWithTheNote() {
@@ -259,7 +323,8 @@ class WindowKitTest : public QObject {
                qPrintable(output->objectName() + ": " + shown));
       if (shown != digits) {
         QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(output->objectName() + ": " + shown));
-        QCOMPARE(tip, digits);
+        // A hidden output writes its tip when it is shown.
+        if (output->isVisible()) QCOMPARE(tip, digits);
       }
     };
     for (auto* box : window->findChildren<kit::ResultBox*>()) {

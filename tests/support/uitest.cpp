@@ -220,6 +220,35 @@ TestHome::~TestHome() { qputenv("HOME", savedHome_); }
 
 QString TestHome::path() const { return folder_->path(); }
 
+PaintCounter::PaintCounter() { qApp->installEventFilter(this); }
+
+PaintCounter::~PaintCounter() { qApp->removeEventFilter(this); }
+
+void PaintCounter::flush() {
+  for (int pass = 0; pass < 3; ++pass) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+QStringList PaintCounter::painted() const {
+  QStringList list;
+  for (auto it = counts_.cbegin(); it != counts_.cend(); ++it)
+    list << QStringLiteral("%1 x%2").arg(names_.value(it.key())).arg(it.value());
+  list.sort();
+  return list;
+}
+
+bool PaintCounter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+    ++counts_[watched];
+    names_[watched] = watched->objectName().isEmpty()
+                          ? QString::fromLatin1(watched->metaObject()->className())
+                          : watched->objectName();
+  }
+  return false;
+}
+
 UrlRecorder::UrlRecorder() {
   QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
   QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QHash>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -140,6 +141,29 @@ class DialogWatchdog : public QObject {
 
   QTimer timer_;
   QList<Seen> unexpected_;  // every modal window no test expected, in order
+};
+
+// Counts the paint events every widget receives while it lives, to check that an input repaints
+// what it changed and nothing else (the window must be shown and exposed):
+//   PaintCounter paints;  ...the input...;  paints.flush();  QCOMPARE(paints.count(bar), 0);
+class PaintCounter : public QObject {
+ public:
+  PaintCounter();
+  ~PaintCounter() override;
+
+  // Lets the pending repaints happen.
+  void flush();
+  int count(const QWidget* widget) const { return counts_.value(widget); }
+  // The widgets painted, by object name (or class), for failure messages.
+  QStringList painted() const;
+  void reset() { counts_.clear(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QHash<const QObject*, int> counts_;
+  QHash<const QObject*, QString> names_;
 };
 
 // Records the web addresses the desktop is asked to open, in place of a browser:

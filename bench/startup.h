@@ -1,0 +1,26 @@
+#pragma once
+// Start-up of the program, measured in a fresh process each time: from starting the process to
+// the end of the launcher's first frame; from a click on the launcher's first module button to
+// the chosen window shown with all five module windows loaded; and the process's peak resident
+// memory with the five windows loaded.
+
+#include <optional>
+
+#include "measure.h"
+
+namespace vireloft::bench {
+
+// The benchmark program started again with this argument runs one start-up and reports it.
+inline constexpr const char* StartupChildArgument = "--startup-child";
+int runStartupChild(int& argc, char** argv);
+
+struct StartupFigures {
+  Stats firstFrame;   // process start to the launcher's first frame, ms
+  Stats fiveWindows;  // launcher click to the five windows, ms
+  Stats peakRss;      // KiB
+};
+
+// Runs the start-up `runs` times; empty when a run failed.
+std::optional<StartupFigures> measureStartup(int runs);
+
+}  // namespace vireloft::bench

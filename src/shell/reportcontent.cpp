@@ -26,12 +26,17 @@ void appendLine(std::string& out, const std::vector<std::string>& cells) {
   out += '\n';
 }
 
+// Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
 std::string tag(std::string_view name, std::string_view content) {
-  return "<" + std::string(name) + ">" + HtmlEscaped(content) + "</" + std::string(name) + ">";
+  std::string out(1, '<');
+  out.append(name).append(1, '>').append(HtmlEscaped(content)).append("</").append(name);
+  return out.append(1, '>');
 }
 
 std::string heading(int level, std::string_view text) {
-  return tag("h" + std::to_string(std::clamp(level, 1, 6)), text) + "\n";
+  std::string name(1, 'h');
+  name.append(std::to_string(std::clamp(level, 1, 6)));
+  return tag(name, text).append(1, '\n');
 }
 
 std::string tableRow(const std::vector<std::string>& cells, std::string_view cellTag) {

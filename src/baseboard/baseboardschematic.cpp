@@ -123,7 +123,7 @@ void BaseboardSchematic::paintEvent(QPaintEvent* event) {
 
 void BaseboardSchematic::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  picture_.release();
+  picture_.hidden(this);
 }
 
 void BaseboardSchematic::draw(QPainter& p) const {

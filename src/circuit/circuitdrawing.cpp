@@ -178,7 +178,7 @@ void CircuitDrawing::paintEvent(QPaintEvent* event) {
 
 void CircuitDrawing::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  picture_.release();
+  picture_.hidden(this);
 }
 
 void CircuitDrawing::draw(QPainter& p) const {

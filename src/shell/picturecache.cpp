@@ -13,6 +13,10 @@ bool PictureCache::stale(const QWidget* widget, quint64 version) const {
          colourGroup_ != widget->palette().currentColorGroup() || font_ != widget->font();
 }
 
+void PictureCache::hidden(const QWidget* widget) {
+  if (!widget->window()->isVisible()) release();
+}
+
 void PictureCache::paint(QWidget* widget, const QRegion& region, quint64 version,
                          const std::function<void(QPainter&)>& draw) {
   if (stale(widget, version)) {

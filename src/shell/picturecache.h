@@ -12,9 +12,9 @@
 //
 // The picture is drawn again when `version` (what the widget draws: its state, its texts) or the
 // widget's size, pixel ratio, palette, colour group (enabled, active window) or font differ from
-// those it was drawn with. A widget that
-// is hidden lets go of its copy (release() from its hideEvent): only the windows on screen hold
-// pictures.
+// those it was drawn with. The widget calls hidden() from its hideEvent: when its window is no
+// longer shown the copy is let go, so that only the windows on screen hold pictures; a widget that
+// comes and goes in a shown window (a warning) keeps its copy, so that showing it again copies.
 
 #include <QFont>
 #include <QPalette>
@@ -37,6 +37,9 @@ class PictureCache {
 
   // Lets go of the copy; the next paint draws the picture again.
   void release() { pixmap_ = QPixmap(); }
+
+  // From the widget's hideEvent: lets go of the copy when the widget's window is hidden.
+  void hidden(const QWidget* widget);
 
   int drawings() const { return drawings_; }  // how often the picture was drawn
   bool holdsPicture() const { return !pixmap_.isNull(); }

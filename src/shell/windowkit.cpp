@@ -323,7 +323,7 @@ void Frame::paintEvent(QPaintEvent* event) {
 
 void Frame::hideEvent(QHideEvent* event) {
   QGroupBox::hideEvent(event);
-  picture_.release();
+  picture_.hidden(this);
 }
 
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& title) {

@@ -48,7 +48,7 @@ class Picture : public QWidget {
   }
   void hideEvent(QHideEvent* event) override {
     QWidget::hideEvent(event);
-    cache_.release();
+    cache_.hidden(this);
   }
 
  private:
@@ -152,6 +152,27 @@ class PictureCacheTest : public QObject {
     paints.flush();
     QVERIFY(picture.holdsPicture());
     QCOMPARE(picture.drawings(), drawn + 1);
+  }
+
+  // A picture that comes and goes in a shown window (a warning) keeps its copy, so that showing it
+  // again copies it; hiding the window lets go of it.
+  void aPictureHiddenInAShownWindowKeepsItsCopy() {
+    QWidget window;
+    window.resize(200, 120);
+    Picture picture;
+    picture.setParent(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PaintCounter paints;
+    paints.flush();
+    const int drawn = picture.drawings();
+    picture.hide();
+    QVERIFY(picture.holdsPicture());
+    picture.show();
+    paints.flush();
+    QCOMPARE(picture.drawings(), drawn);
+    window.hide();
+    QVERIFY(!picture.holdsPicture());
   }
 
   // What the cache copies is the picture as drawn on the widget: its text colour and font too.

@@ -15,6 +15,7 @@
 #include "roomload/roomloadfields.h"
 #include "roomload/roomloadtexts.h"
 #include "shell/fonts.h"
+#include "shell/listtextdelegate.h"
 #include "shell/numericfield.h"
 #include "shell/qtext.h"
 #include "shell/windowkit.h"
@@ -250,6 +251,8 @@ void buildRoomList(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
   c.roomList->setFont(fixed);
   // Every entry is one line of the same font: a changed entry then does not measure its row again.
   c.roomList->setUniformRowHeights(true);
+  // Entries are laid out once and copied when the list repaints (three change with every input).
+  c.roomList->setItemDelegate(new shell::ListTextDelegate(c.roomList));
   // The window sets the column's width from its entries (measuring every entry on every change
   // of one would cost more than the whole calculation).
   c.roomList->header()->setSectionResizeMode(QHeaderView::Fixed);

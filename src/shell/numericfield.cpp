@@ -10,6 +10,7 @@
 
 #include "shell/feedback.h"
 #include "shell/numbertext.h"
+#include "shell/panelcache.h"
 #include "shell/qtext.h"
 
 namespace vireloft::shell {
@@ -51,6 +52,7 @@ class Flag {
 }  // namespace
 
 NumericField::NumericField(QWidget* parent) : QLineEdit(parent) {
+  usePanelCache(this);
   setValidator(new LengthLimit(&maxChars_, &written_, this));
   connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
   // Whatever the window system did with the focus events, an edited field is validated as soon

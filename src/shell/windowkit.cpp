@@ -29,6 +29,7 @@
 
 #include "shell/icons.h"
 #include "shell/numericfield.h"
+#include "shell/panelcache.h"
 
 namespace vireloft::shell {
 
@@ -182,6 +183,7 @@ const QString& ShownText::of(const QString& text, int width, const QFont& font) 
 }
 
 ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent) {
+  usePanelCache(this);
   setReadOnly(true);
   setFocusPolicy(Qt::ClickFocus);
   paint(this, Tone::Result);

@@ -552,11 +552,7 @@ class BaseboardWindowTest : public QObject {
     QFETCH(QString, caption);
     QObject* control = findNamed(window_, name);
     QVERIFY(control);
-    QString shownText;
-    if (auto* l = qobject_cast<QLabel*>(control)) shownText = l->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(control)) shownText = b->text();
-    if (auto* g = qobject_cast<QGroupBox*>(control)) shownText = g->title();
-    QCOMPARE(shownText, caption);
+    QCOMPARE(shownCaption(control), caption);
   }
 
   void outputsAreResultControlsAndTheListsHoldTheCatalogues() {

@@ -643,11 +643,7 @@ class RoomLoadWindowTest : public QObject {
     QFETCH(QString, caption);
     QObject* control = findNamed(window_, name);
     QVERIFY(control);
-    QString shown;
-    if (auto* l = qobject_cast<QLabel*>(control)) shown = l->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(control)) shown = b->text();
-    if (auto* g = qobject_cast<QGroupBox*>(control)) shown = g->title();
-    QCOMPARE(shown, caption);
+    QCOMPARE(shownCaption(control), caption);
   }
 
   void theRoomListHeaderAndEveryResultControlExist() {

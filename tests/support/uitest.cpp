@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -88,6 +89,13 @@ void pressEnter(QWidget* field) { QTest::keyClick(field, Qt::Key_Return); }
 void leaveTo(QWidget* next) { next->setFocus(Qt::MouseFocusReason); }
 
 int beeps() { return shell::beepCount(); }
+
+QString shownCaption(const QObject* control) {
+  if (auto* l = qobject_cast<const QLabel*>(control)) return l->text();
+  if (auto* b = qobject_cast<const QAbstractButton*>(control)) return b->text();
+  if (auto* g = qobject_cast<const QGroupBox*>(control)) return g->title();
+  return QString();
+}
 
 QStringList shownState(QWidget* window) {
   QStringList lines;

@@ -69,6 +69,9 @@ void leaveTo(QWidget* next);
 
 int beeps();  // beeps sounded so far
 
+// The caption a control shows: a label's or button's text, a frame's title (empty otherwise).
+QString shownCaption(const QObject* control);
+
 // What a window shows, one line per control of its own (not of its dialogs), in the order the
 // controls were made: for each control whether it is shown and, when it is, its text, value,
 // selection or check mark (line edits, labels, buttons, lists, sliders, spin boxes, the entries of

@@ -37,7 +37,6 @@ using vireloft::shell::arrayName;
 using vireloft::shell::CurvesWindow;
 using vireloft::shell::ModuleId;
 using vireloft::shell::NumericField;
-using vireloft::shell::pixelsFromTwips;
 using vireloft::shell::SelectionList;
 using vireloft::shell::kit::ResultBox;
 using vireloft::shell::kit::ResultLabel;
@@ -591,16 +590,9 @@ class BaseboardWindowTest : public QObject {
       QVERIFY2(shown(QString::fromUtf8(warning)), warning);
     settleLayouts();
 
-    // Every module window is 11,880 x 8,190 twips below its menu bar (an 800 x 600 screen).
-    const QSize module(pixelsFromTwips(11880),
-                       pixelsFromTwips(8190) + window_->menuBar()->sizeHint().height());
-    QCOMPARE(window_->size(), module);
-    // The content scrolls on a smaller screen; at the module size it needs no scrolling.
-    auto* scroller = find<QScrollArea>(window_, "moduleScroller");
-    const QSize least = scroller->widget()->minimumSizeHint();
-    const QSize room = scroller->maximumViewportSize();
-    QVERIFY2(least.width() <= room.width(), qPrintable(QString::number(least.width())));
-    QVERIFY2(least.height() <= room.height(), qPrintable(QString::number(least.height())));
+    // The module size; the content scrolls on a smaller screen, at this size it needs no scrolling.
+    verifyModuleSize(window_);
+    if (QTest::currentTestFailed()) return;
 
     QWidget* area = find<QWidget>(window_, "moduleArea");
     const QRect inside = area->rect();
@@ -612,16 +604,7 @@ class BaseboardWindowTest : public QObject {
       // Whole inside the module area, with the room its text needs.
       const QRect placed(w->mapTo(area, QPoint(0, 0)), w->size());
       QVERIFY2(inside.contains(placed), qPrintable(what));
-      if (!(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
-            qobject_cast<QGroupBox*>(w)))
-        continue;
-      const QSize need = w->minimumSizeHint();
-      QVERIFY2(w->width() >= need.width() && w->height() >= need.height(),
-               qPrintable(what + QStringLiteral(" %1x%2 needs %3x%4")
-                                     .arg(w->width())
-                                     .arg(w->height())
-                                     .arg(need.width())
-                                     .arg(need.height())));
+      verifyTextHasRoom(w, what);
       if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap())
         QVERIFY2(l->height() >= l->heightForWidth(l->width()), qPrintable(what));
       if (qobject_cast<QGroupBox*>(w)) panels << w;

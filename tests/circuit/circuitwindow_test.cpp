@@ -36,7 +36,6 @@ using vireloft::shell::arrayName;
 using vireloft::shell::CurvesWindow;
 using vireloft::shell::ModuleId;
 using vireloft::shell::NumericField;
-using vireloft::shell::pixelsFromTwips;
 using vireloft::shell::kit::ResultBox;
 using vireloft::shell::kit::ResultLabel;
 using namespace vireloft::testing;
@@ -726,16 +725,9 @@ class CircuitWindowTest : public QObject {
     settleLayouts();
     QVERIFY(shown("NoteHignFlow"));
 
-    // Every module window is 11,880 x 8,190 twips below its menu bar (an 800 x 600 screen).
-    const QSize module(pixelsFromTwips(11880),
-                       pixelsFromTwips(8190) + window_->menuBar()->sizeHint().height());
-    QCOMPARE(window_->size(), module);
-    // The content scrolls on a smaller screen; at the module size it needs no scrolling.
-    auto* scroller = find<QScrollArea>(window_, "moduleScroller");
-    const QSize least = scroller->widget()->minimumSizeHint();
-    const QSize room = scroller->maximumViewportSize();
-    QVERIFY2(least.width() <= room.width(), qPrintable(QString::number(least.width())));
-    QVERIFY2(least.height() <= room.height(), qPrintable(QString::number(least.height())));
+    // The module size; the content scrolls on a smaller screen, at this size it needs no scrolling.
+    verifyModuleSize(window_);
+    if (QTest::currentTestFailed()) return;
 
     // At that size every caption, button and frame has the room its text needs, and every
     // result shows its whole text or its beginning with an ellipsis.
@@ -756,13 +748,8 @@ class CircuitWindowTest : public QObject {
         QVERIFY2(label->shownText() == label->text(), qPrintable(label->objectName()));
         continue;
       }
-      if (!(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
-            qobject_cast<QGroupBox*>(w)))
-        continue;
-      const QSize need = w->minimumSizeHint();
-      QVERIFY2(w->width() >= need.width() && w->height() >= need.height(),
-               qPrintable(w->objectName() + QLatin1Char(' ') + w->property("text").toString() +
-                          w->property("title").toString()));
+      verifyTextHasRoom(w, w->objectName() + QLatin1Char(' ') + w->property("text").toString() +
+                               w->property("title").toString());
     }
   }
 

@@ -568,26 +568,15 @@ class RoomLoadWindowTest : public QObject {
     QVERIFY(find<QGroupBox>(window_, "Floorinputframe")->isVisible());
     QVERIFY(find<QGroupBox>(window_, "BasementFrame")->isVisible());
 
-    // Every module window is 11,880 x 8,190 twips below its menu bar (an 800 x 600 screen).
-    const QSize module(pixelsFromTwips(11880),
-                       pixelsFromTwips(8190) + window_->menuBar()->sizeHint().height());
-    QCOMPARE(window_->size(), module);
-    // The content scrolls on a smaller screen; at the module size it needs no scrolling.
-    auto* scroller = find<QScrollArea>(window_, "moduleScroller");
-    const QSize least = scroller->widget()->minimumSizeHint();
-    const QSize room = scroller->maximumViewportSize();
-    QVERIFY2(least.width() <= room.width(), qPrintable(QString::number(least.width())));
-    QVERIFY2(least.height() <= room.height(), qPrintable(QString::number(least.height())));
+    // The module size; the content scrolls on a smaller screen, at this size it needs no scrolling.
+    verifyModuleSize(window_);
+    if (QTest::currentTestFailed()) return;
 
     // At that size every caption, button and frame has the room its text needs.
     for (QWidget* w : find<QWidget>(window_, "moduleArea")->findChildren<QWidget*>()) {
-      if (!w->isVisible() || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
-                               qobject_cast<QGroupBox*>(w)))
-        continue;
-      const QSize need = w->minimumSizeHint();
-      QVERIFY2(w->width() >= need.width() && w->height() >= need.height(),
-               qPrintable(w->objectName() + QLatin1Char(' ') + w->property("text").toString() +
-                          w->property("title").toString()));
+      if (w->isVisible())
+        verifyTextHasRoom(w, w->objectName() + QLatin1Char(' ') + w->property("text").toString() +
+                                 w->property("title").toString());
     }
   }
 

@@ -10,7 +10,10 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -18,6 +21,7 @@
 #include <algorithm>
 
 #include "shell/feedback.h"
+#include "shell/windowkit.h"
 
 namespace vireloft::testing {
 
@@ -95,6 +99,31 @@ QString shownCaption(const QObject* control) {
   if (auto* b = qobject_cast<const QAbstractButton*>(control)) return b->text();
   if (auto* g = qobject_cast<const QGroupBox*>(control)) return g->title();
   return QString();
+}
+
+void verifyModuleSize(QMainWindow* window) {
+  using shell::pixelsFromTwips;
+  const QSize module(pixelsFromTwips(11880),
+                     pixelsFromTwips(8190) + window->menuBar()->sizeHint().height());
+  QCOMPARE(window->size(), module);
+  auto* scroller = find<QScrollArea>(window, QStringLiteral("moduleScroller"));
+  const QSize least = scroller->widget()->minimumSizeHint();
+  const QSize room = scroller->maximumViewportSize();
+  QVERIFY2(least.width() <= room.width(), qPrintable(QString::number(least.width())));
+  QVERIFY2(least.height() <= room.height(), qPrintable(QString::number(least.height())));
+}
+
+void verifyTextHasRoom(const QWidget* w, const QString& what) {
+  if (!(qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+        qobject_cast<const QGroupBox*>(w)))
+    return;
+  const QSize need = w->minimumSizeHint();
+  QVERIFY2(w->width() >= need.width() && w->height() >= need.height(),
+           qPrintable(what + QStringLiteral(" %1x%2 needs %3x%4")
+                                 .arg(w->width())
+                                 .arg(w->height())
+                                 .arg(need.width())
+                                 .arg(need.height())));
 }
 
 QStringList shownState(QWidget* window) {

@@ -26,6 +26,8 @@
 #include <memory>
 #include <type_traits>
 
+class QMainWindow;
+
 namespace vireloft::testing {
 
 // The names of every named object under `root`, for failure messages.
@@ -71,6 +73,14 @@ int beeps();  // beeps sounded so far
 
 // The caption a control shows: a label's or button's text, a frame's title (empty otherwise).
 QString shownCaption(const QObject* control);
+
+// Checks that a module window has its size (11,880 x 8,190 twips below its menu bar, an 800 x 600
+// screen) and that its content needs no scrolling there.
+void verifyModuleSize(QMainWindow* window);
+
+// Checks that a caption, button or frame has the room its text needs (other widgets pass);
+// `what` names it in the failure.
+void verifyTextHasRoom(const QWidget* w, const QString& what);
 
 // What a window shows, one line per control of its own (not of its dialogs), in the order the
 // controls were made: for each control whether it is shown and, when it is, its text, value,

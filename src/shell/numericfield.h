@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <functional>
 
+#include "shell/backdrop.h"
 #include "shell/fieldrule.h"
 
 namespace vireloft::shell {
@@ -73,6 +74,7 @@ class NumericField : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
@@ -88,6 +90,7 @@ class NumericField : public QLineEdit {
   bool validating_ = false;
   bool edited_ = false;  // the user changed the text since the last validation
   bool selectAfterClick_ = false;
+  Backdrop* backdrop_;  // what shows through the panel's corners
 };
 
 }  // namespace vireloft::shell

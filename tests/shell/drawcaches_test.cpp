@@ -1,21 +1,25 @@
 // The drawing shortcuts of the program's own boxes and lists must look exactly like what Qt would
 // have drawn, and must draw again only what changed.
 #include <QApplication>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTreeWidget>
 
 #include "shell/fonts.h"
 #include "shell/listtextdelegate.h"
+#include "shell/numericfield.h"
 #include "shell/panelcache.h"
 #include "shell/windowkit.h"
 #include "support/uitest.h"
 
 using vireloft::shell::ListTextDelegate;
+using vireloft::shell::NumericField;
 
 namespace {
 
@@ -86,6 +90,71 @@ QTreeWidget* makeList(QWidget* parent, const QStringList& entries, int columnWid
   list->resize(240, 90);
   return list;
 }
+
+// What a window shows: its backing store, as the offscreen screen reads it.
+QImage onScreen(QWidget& window) {
+  return window.screen()
+      ->grabWindow(window.winId(), 0, 0, window.width(), window.height())
+      .toImage()
+      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// A picture of the program's kind, which fields may stand on.
+class Picture : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), QLinearGradient(0, 0, width(), height()));
+    p.drawLine(0, 0, width(), height());
+  }
+};
+
+// Fields on the window's ground, in a frame, on a picture, in a picture and over a frame's title.
+struct FieldGrounds {
+  QWidget window;
+  QGroupBox* frame = vireloft::shell::kit::frame(&window, {}, QStringLiteral("System Temperature"));
+  NumericField* inFrame = new NumericField(QStringLiteral("inFrame"), QStringLiteral("180"),
+                                           vireloft::fields::CharClass::Decimal, 0, frame);
+  NumericField* onWindow = new NumericField(QStringLiteral("onWindow"), QStringLiteral("60"),
+                                            vireloft::fields::CharClass::Decimal, 0, &window);
+  Picture* picture = new Picture(&window);
+  NumericField* overPicture = new NumericField(QStringLiteral("overPicture"), QStringLiteral("5"),
+                                               vireloft::fields::CharClass::Decimal, 0, &window);
+  Picture* holder = new Picture(&window);
+  NumericField* inPicture = new NumericField(QStringLiteral("inPicture"), QStringLiteral("10"),
+                                             vireloft::fields::CharClass::Decimal, 0, holder);
+  NumericField* overTitle = new NumericField(QStringLiteral("overTitle"), QStringLiteral("30"),
+                                             vireloft::fields::CharClass::Decimal, 0, frame);
+
+  FieldGrounds() {
+    frame->setGeometry(10, 10, 200, 90);
+    inFrame->setGeometry(20, 40, 70, 24);
+    overTitle->setGeometry(100, 0, 70, 24);
+    onWindow->setGeometry(20, 110, 70, 24);
+    picture->setGeometry(100, 110, 100, 60);
+    overPicture->setGeometry(110, 120, 70, 24);
+    holder->setGeometry(10, 180, 200, 50);
+    inPicture->setGeometry(20, 190, 70, 24);
+    window.resize(220, 240);
+  }
+
+  // What Qt itself paints: every field transparent, the whole window painted.
+  QImage qtsOwn() {
+    for (NumericField* f : window.findChildren<NumericField*>())
+      f->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    window.repaint();
+    return onScreen(window);
+  }
+
+  // What the window shows once the fields are painted again on their own.
+  QImage fieldsAgain() {
+    for (NumericField* f : window.findChildren<NumericField*>()) f->repaint();
+    return onScreen(window);
+  }
+};
 
 }  // namespace
 
@@ -214,6 +283,78 @@ class DrawCachesTest : public QObject {
     QCOMPARE(largestDifference(stock->property("image").value<QImage>(),
                                drawn->property("image").value<QImage>()),
              0);
+  }
+
+  // A field keeps a copy of what is under it where nothing there can change unnoticed, and is then
+  // painted alone; elsewhere it stays transparent.
+  void onlyAFieldOnPlainGroundIsOpaque() {
+    FieldGrounds g;
+    g.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g.window));
+    g.fieldsAgain();
+    QVERIFY(g.inFrame->testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(g.onWindow->testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(!g.overPicture->testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(!g.inPicture->testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(!g.overTitle->testAttribute(Qt::WA_OpaquePaintEvent));
+    // A grab is not painted under the field: no copy is taken from it.
+    NumericField alone(QStringLiteral("alone"), QStringLiteral("1"),
+                       vireloft::fields::CharClass::Decimal, 0, nullptr);
+    alone.grab();
+    QVERIFY(!alone.testAttribute(Qt::WA_OpaquePaintEvent));
+  }
+
+  // An opaque field looks exactly as Qt paints it over its ground, also after what is under it
+  // changed: colours, enabled or active state, a frame moved without the field in it moving.
+  void anOpaqueFieldLooksLikeQtsOwn_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("heard");   // the field hears of the change, so its first frame is right
+    QTest::addColumn<bool>("opaque");  // afterwards
+    QTest::newRow("as shown") << QString() << true << true;
+    QTest::newRow("text selected") << QStringLiteral("select") << true << true;
+    QTest::newRow("dark palette") << QStringLiteral("dark") << true << true;
+    QTest::newRow("window disabled") << QStringLiteral("disable") << true << true;
+    QTest::newRow("frame recoloured") << QStringLiteral("recolour") << true << true;
+    QTest::newRow("frame moved") << QStringLiteral("move") << false << true;
+    QTest::newRow("frame's border now under it") << QStringLiteral("shrink") << false << false;
+  }
+  void anOpaqueFieldLooksLikeQtsOwn() {
+    QFETCH(QString, change);
+    QFETCH(bool, heard);
+    QFETCH(bool, opaque);
+    FieldGrounds g;
+    g.window.show();
+    g.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&g.window));
+    g.fieldsAgain();
+    const int copies = g.inFrame->findChild<vireloft::shell::Backdrop*>()->copies();
+    QCOMPARE(copies, 1);
+    if (change == QLatin1String("select")) {
+      g.inFrame->setFocus();
+      QTRY_VERIFY_WITH_TIMEOUT(g.inFrame->hasFocus(), 2000);
+      g.inFrame->selectAll();
+    } else if (change == QLatin1String("dark")) {
+      g.window.setPalette(darkPalette());
+    } else if (change == QLatin1String("disable")) {
+      g.window.setEnabled(false);
+    } else if (change == QLatin1String("move")) {
+      g.frame->move(g.frame->x() + 3, g.frame->y());
+    } else if (change == QLatin1String("recolour")) {
+      vireloft::shell::kit::paint(g.frame, vireloft::shell::kit::Tone::Warning);
+    } else if (change == QLatin1String("shrink")) {
+      g.frame->resize(g.inFrame->geometry().right() - 2, g.frame->height());
+    }
+    // The first frame after the change; a change the field cannot hear of is put right on the
+    // frame after.
+    g.window.repaint();
+    const QImage first = onScreen(g.window);
+    QTest::qWait(20);
+    const QImage shown = g.fieldsAgain();
+    QCOMPARE(g.inFrame->testAttribute(Qt::WA_OpaquePaintEvent), opaque);
+    QVERIFY(g.onWindow->testAttribute(Qt::WA_OpaquePaintEvent));
+    const QImage own = g.qtsOwn();
+    if (heard) QCOMPARE(largestDifference(first, own), 0);
+    QCOMPARE(largestDifference(shown, own), 0);
   }
 
   // Each entry is laid out once; a changed entry is laid out, the others are copied.

@@ -297,11 +297,10 @@ class DrawCachesTest : public QObject {
     QVERIFY(!g.overPicture->testAttribute(Qt::WA_OpaquePaintEvent));
     QVERIFY(!g.inPicture->testAttribute(Qt::WA_OpaquePaintEvent));
     QVERIFY(!g.overTitle->testAttribute(Qt::WA_OpaquePaintEvent));
-    // A grab is not painted under the field: no copy is taken from it.
-    NumericField alone(QStringLiteral("alone"), QStringLiteral("1"),
-                       vireloft::fields::CharClass::Decimal, 0, nullptr);
-    alone.grab();
-    QVERIFY(!alone.testAttribute(Qt::WA_OpaquePaintEvent));
+    // A grab of the field alone is not painted over its ground: no copy is taken from it.
+    g.inFrame->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    g.inFrame->grab();
+    QVERIFY(!g.inFrame->testAttribute(Qt::WA_OpaquePaintEvent));
   }
 
   // An opaque field looks exactly as Qt paints it over its ground, also after what is under it

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QWidget>
+#include <cmath>
 
 #include "shell/windowkit.h"
 
@@ -124,10 +125,12 @@ void Backdrop::paint(const QPaintEvent* event) {
     return;
   const auto* image = static_cast<const QImage*>(engine->paintDevice());
   const QTransform toDevice = painter.deviceTransform();
-  if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22()) return;
   const QRectF area = toDevice.mapRect(QRectF(owner_->rect()));
   const QRect pixels = area.toRect();
-  if (QRectF(pixels) != area || !image->rect().contains(pixels)) return;
+  // Only at a whole pixel ratio, where the copy is drawn back pixel for pixel.
+  ruledOut_ = toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22() ||
+              toDevice.m11() != std::round(toDevice.m11()) || QRectF(pixels) != area;
+  if (ruledOut_ || !image->rect().contains(pixels)) return;
   copy_ = image->copy(pixels);
   copy_.setDevicePixelRatio(toDevice.m11());
   key_ = currentKey();

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTreeWidget>
+#include <cmath>
 
 #include "shell/fonts.h"
 #include "shell/listtextdelegate.h"
@@ -91,7 +92,9 @@ QTreeWidget* makeList(QWidget* parent, const QStringList& entries, int columnWid
   return list;
 }
 
-// What a window shows: its backing store, as the offscreen screen reads it.
+// What a window shows: its backing store, as the offscreen screen reads it (under a scale factor,
+// the offscreen screen gives the top left part of it, as many device pixels as the window has
+// logical ones).
 QImage onScreen(QWidget& window) {
   return window.screen()
       ->grabWindow(window.winId(), 0, 0, window.width(), window.height())
@@ -147,6 +150,11 @@ struct FieldGrounds {
       f->setAttribute(Qt::WA_OpaquePaintEvent, false);
     window.repaint();
     return onScreen(window);
+  }
+
+  bool wholePixelRatio() const {
+    const qreal ratio = window.devicePixelRatioF();
+    return ratio == std::round(ratio);
   }
 
   // What the window shows once the fields are painted again on their own.
@@ -292,8 +300,10 @@ class DrawCachesTest : public QObject {
     g.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&g.window));
     g.fieldsAgain();
-    QVERIFY(g.inFrame->testAttribute(Qt::WA_OpaquePaintEvent));
-    QVERIFY(g.onWindow->testAttribute(Qt::WA_OpaquePaintEvent));
+    // At a fractional pixel ratio the copy could not be drawn back pixel for pixel.
+    const bool whole = g.wholePixelRatio();
+    QCOMPARE(g.inFrame->testAttribute(Qt::WA_OpaquePaintEvent), whole);
+    QCOMPARE(g.onWindow->testAttribute(Qt::WA_OpaquePaintEvent), whole);
     QVERIFY(!g.overPicture->testAttribute(Qt::WA_OpaquePaintEvent));
     QVERIFY(!g.inPicture->testAttribute(Qt::WA_OpaquePaintEvent));
     QVERIFY(!g.overTitle->testAttribute(Qt::WA_OpaquePaintEvent));
@@ -326,8 +336,8 @@ class DrawCachesTest : public QObject {
     g.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&g.window));
     g.fieldsAgain();
-    const int copies = g.inFrame->findChild<vireloft::shell::Backdrop*>()->copies();
-    QCOMPARE(copies, 1);
+    const bool whole = g.wholePixelRatio();
+    QCOMPARE(g.inFrame->findChild<vireloft::shell::Backdrop*>()->copies(), whole ? 1 : 0);
     if (change == QLatin1String("select")) {
       g.inFrame->setFocus();
       QTRY_VERIFY_WITH_TIMEOUT(g.inFrame->hasFocus(), 2000);
@@ -349,8 +359,11 @@ class DrawCachesTest : public QObject {
     const QImage first = onScreen(g.window);
     QTest::qWait(20);
     const QImage shown = g.fieldsAgain();
-    QCOMPARE(g.inFrame->testAttribute(Qt::WA_OpaquePaintEvent), opaque);
-    QVERIFY(g.onWindow->testAttribute(Qt::WA_OpaquePaintEvent));
+    QCOMPARE(g.inFrame->testAttribute(Qt::WA_OpaquePaintEvent), opaque && whole);
+    QCOMPARE(g.onWindow->testAttribute(Qt::WA_OpaquePaintEvent), whole);
+    // A transparent field is Qt's own painting, which at a fractional ratio differs by a level
+    // where Qt repaints part of a window rather than the whole.
+    if (!whole) return;
     const QImage own = g.qtsOwn();
     if (heard) QCOMPARE(largestDifference(first, own), 0);
     QCOMPARE(largestDifference(shown, own), 0);

@@ -9,12 +9,8 @@ namespace {
 
 using testing::FindPart;
 using testing::FindRow;
+using testing::RowValue;
 using Cells = std::vector<std::string>;
-
-std::string value(const report::Section& section, const char* label) {
-  const report::Row* row = FindRow(section, label);
-  return row ? report::ValueText(*row) : "(no row " + std::string(label) + ")";
-}
 
 report::Section reportOf(BaseboardSystem& system, LoopSupply supply = {}) {
   const ZoneResults results = RecalculateDisplayedZone(system, supply);
@@ -28,18 +24,18 @@ TEST(BaseboardReportTest, StartZoneWithEveryResultAndUnit) {
   BaseboardSystem system;
   const report::Section section = reportOf(system);
   EXPECT_EQ(section.title, "Series Baseboard Simulator");
-  EXPECT_EQ(value(section, "Flow rate"), "5.9 gpm");
-  EXPECT_EQ(value(section, "Total baseboard in circuit"), "9 ft");
-  EXPECT_EQ(value(section, "Circuit temperature drop"), "2.0 \u00b0F");
-  EXPECT_EQ(value(section, "Total circuit heat load"), "5,000 Btu/hr");
-  EXPECT_EQ(value(section, "Total system load (all zones)"), "5,000 Btu/hr");
-  EXPECT_EQ(value(section, "Flow velocity"), "3.7 ft/sec");
-  EXPECT_EQ(value(section, "Supply temperature"), "180 \u00b0F");
-  EXPECT_EQ(value(section, "System fluid"), "Water");
-  EXPECT_EQ(value(section, "Circulator"), "Taco 007");
-  EXPECT_EQ(value(section, "Piping size/type"), "3/4\"    M Copper Tube");
-  EXPECT_EQ(value(section, "Tube length"), "150 ft");
-  EXPECT_EQ(value(section, "IBR heating effect factor"), "Not used");
+  EXPECT_EQ(RowValue(section, "Flow rate"), "5.9 gpm");
+  EXPECT_EQ(RowValue(section, "Total baseboard in circuit"), "9 ft");
+  EXPECT_EQ(RowValue(section, "Circuit temperature drop"), "2.0 \u00b0F");
+  EXPECT_EQ(RowValue(section, "Total circuit heat load"), "5,000 Btu/hr");
+  EXPECT_EQ(RowValue(section, "Total system load (all zones)"), "5,000 Btu/hr");
+  EXPECT_EQ(RowValue(section, "Flow velocity"), "3.7 ft/sec");
+  EXPECT_EQ(RowValue(section, "Supply temperature"), "180 \u00b0F");
+  EXPECT_EQ(RowValue(section, "System fluid"), "Water");
+  EXPECT_EQ(RowValue(section, "Circulator"), "Taco 007");
+  EXPECT_EQ(RowValue(section, "Piping size/type"), "3/4\"    M Copper Tube");
+  EXPECT_EQ(RowValue(section, "Tube length"), "150 ft");
+  EXPECT_EQ(RowValue(section, "IBR heating effect factor"), "Not used");
 
   const report::Part* baseboards = FindPart(section, "Zone 1: baseboards");
   ASSERT_NE(baseboards, nullptr);
@@ -56,14 +52,14 @@ TEST(BaseboardReportTest, FittingsAreListedForTheDetailMethodOnly) {
   system.zones[0].pipingCounts[1] = 4;
   system.zones[0].pipingCounts[5] = 2;
   const report::Section detail = reportOf(system);
-  EXPECT_EQ(value(detail, "Piping method"), "Detail method");
-  EXPECT_EQ(value(detail, "90 Deg. Elbows"), "4");
-  EXPECT_EQ(value(detail, "Gate Valves"), "2");
+  EXPECT_EQ(RowValue(detail, "Piping method"), "Detail method");
+  EXPECT_EQ(RowValue(detail, "90 Deg. Elbows"), "4");
+  EXPECT_EQ(RowValue(detail, "Gate Valves"), "2");
   EXPECT_EQ(FindRow(detail, "45 Deg. Elbows"), nullptr);
 
   system.zones[0].detailMethod = false;
   const report::Section ibr = reportOf(system);
-  EXPECT_EQ(value(ibr, "Piping method"), "IBR approximate method");
+  EXPECT_EQ(RowValue(ibr, "Piping method"), "IBR approximate method");
   EXPECT_EQ(FindRow(ibr, "90 Deg. Elbows"), nullptr);
 }
 
@@ -74,17 +70,17 @@ TEST(BaseboardReportTest, TheDisplayedZoneOfTwoWithItsOwnRooms) {
   system.zones[1].baseboardCount = 2;
   system.zones[1].rooms[1].roomName = "Den";
   const report::Section section = reportOf(system, {170, 0});
-  EXPECT_EQ(value(section, "Total zones in system"), "2");
-  EXPECT_EQ(value(section, "Displayed zone"), "2");
-  EXPECT_EQ(value(section, "Rooms in this zone"), "2");
+  EXPECT_EQ(RowValue(section, "Total zones in system"), "2");
+  EXPECT_EQ(RowValue(section, "Displayed zone"), "2");
+  EXPECT_EQ(RowValue(section, "Rooms in this zone"), "2");
   EXPECT_EQ(FindPart(section, "Zone 1: baseboards"), nullptr);
   const report::Part* sizes = FindPart(section, "Zone 2: baseboard sizes");
   ASSERT_NE(sizes, nullptr);
   ASSERT_EQ(sizes->cells.size(), 2u);
   EXPECT_EQ(sizes->cells[1][1], "Den");
   // 5,000 Btu/hr in zone 1 and two rooms of 5,000 in zone 2.
-  EXPECT_EQ(value(section, "Total system load (all zones)"), "15,000 Btu/hr");
-  EXPECT_EQ(value(section, "Total circuit heat load"), "10,000 Btu/hr");
+  EXPECT_EQ(RowValue(section, "Total system load (all zones)"), "15,000 Btu/hr");
+  EXPECT_EQ(RowValue(section, "Total circuit heat load"), "10,000 Btu/hr");
 }
 
 }  // namespace

@@ -12,12 +12,8 @@ namespace {
 using testing::FindPart;
 using testing::FindRow;
 using testing::FindTableRow;
+using testing::RowValue;
 using Cells = std::vector<std::string>;
-
-std::string value(const report::Section& section, const char* label) {
-  const report::Row* row = FindRow(section, label);
-  return row ? report::ValueText(*row) : "(no row " + std::string(label) + ")";
-}
 
 // The start circuit (the window's start texts): a Taco 007 pushing water at 180 F through one
 // branch of the stored resistance 0.2751: 7.34 gpm, 8.99 ft of head, 3.79 psi.
@@ -27,14 +23,14 @@ TEST(CircuitReportTest, StartCircuitWithEveryResultAndUnit) {
   RecalculateCircuit(state, inputs);
   const report::Section section = CircuitReport(state, inputs);
   EXPECT_EQ(section.title, "Hydronic Circuit Simulator");
-  EXPECT_EQ(value(section, "System flow"), "7.34 GPM");
-  EXPECT_EQ(value(section, "Head added"), "8.99 ft");
-  EXPECT_EQ(value(section, "Differential pressure"), "3.79 PSI");
-  EXPECT_EQ(value(section, "Equivalent hydraulic resistance (D to E)"), ".2751 ft/gpm^1.75");
-  EXPECT_EQ(value(section, "Circulator"), "Taco 007");
-  EXPECT_EQ(value(section, "Fluid supply temperature"), "180 \u00b0F");
-  EXPECT_EQ(value(section, "Number of branch circuits"), "1");
-  EXPECT_EQ(value(section, "Differential pressure bypass valve"), "Off");
+  EXPECT_EQ(RowValue(section, "System flow"), "7.34 GPM");
+  EXPECT_EQ(RowValue(section, "Head added"), "8.99 ft");
+  EXPECT_EQ(RowValue(section, "Differential pressure"), "3.79 PSI");
+  EXPECT_EQ(RowValue(section, "Equivalent hydraulic resistance (D to E)"), ".2751 ft/gpm^1.75");
+  EXPECT_EQ(RowValue(section, "Circulator"), "Taco 007");
+  EXPECT_EQ(RowValue(section, "Fluid supply temperature"), "180 \u00b0F");
+  EXPECT_EQ(RowValue(section, "Number of branch circuits"), "1");
+  EXPECT_EQ(RowValue(section, "Differential pressure bypass valve"), "Off");
   EXPECT_EQ(FindRow(section, "Bypass flow"), nullptr);
   EXPECT_EQ(FindRow(section, "Bypass valve"), nullptr);
 
@@ -71,12 +67,12 @@ TEST(CircuitReportTest, OptionsBringTheirInputsAndResults) {
   RecalculateCircuit(state, inputs);
   const report::Section section = CircuitReport(state, inputs);
 
-  EXPECT_EQ(value(section, "Header piping"), "Defined");
-  EXPECT_EQ(value(section, "Balancing valves"), "Shown");
-  EXPECT_EQ(value(section, "Bypass valve"), "Caleffi 519500(3/4)");
-  EXPECT_EQ(value(section, "Threshold pressure"), "2 psi");
-  EXPECT_EQ(value(section, "Threshold range of the valve"), "Range 1.42 To 8.52");
-  EXPECT_EQ(value(section, "Common piping"), "100 ft of 3/4\"    M Copper Tube");
+  EXPECT_EQ(RowValue(section, "Header piping"), "Defined");
+  EXPECT_EQ(RowValue(section, "Balancing valves"), "Shown");
+  EXPECT_EQ(RowValue(section, "Bypass valve"), "Caleffi 519500(3/4)");
+  EXPECT_EQ(RowValue(section, "Threshold pressure"), "2 psi");
+  EXPECT_EQ(RowValue(section, "Threshold range of the valve"), "Range 1.42 To 8.52");
+  EXPECT_EQ(RowValue(section, "Common piping"), "100 ft of 3/4\"    M Copper Tube");
   EXPECT_NE(FindRow(section, "Bypass flow"), nullptr);
   EXPECT_NE(FindRow(section, "Common piping resistance"), nullptr);
 

@@ -8,13 +8,8 @@ namespace vireloft::expansion {
 namespace {
 
 using testing::FindPart;
-using testing::FindRow;
+using testing::RowValue;
 using Cells = std::vector<std::string>;
-
-std::string value(const report::Section& section, const char* label) {
-  const report::Row* row = FindRow(section, label);
-  return row ? report::ValueText(*row) : "(no row " + std::string(label) + ")";
-}
 
 // The start design: 10 gallons of water filled at 60 F (62.37 lb/ft3), heated to 180 F
 // (60.57 lb/ft3), 5 psi wanted 10 ft above the tank and a 30 psi relief valve:
@@ -23,15 +18,15 @@ std::string value(const report::Section& section, const char* label) {
 TEST(ExpansionReportTest, StartDesignReadsAsTheWindowShowsIt) {
   const report::Section section = ExpansionReport(TankInputs{});
   EXPECT_EQ(section.title, "Expansion Tank Sizer");
-  EXPECT_EQ(value(section, "Estimated system volume"), "10. gallons");
-  EXPECT_EQ(value(section, "Expansion tank size (minimum tank volume)"), ".8 gallons");
-  EXPECT_EQ(value(section, "Required volume of antifreeze"), "0.0 gallons");
-  EXPECT_EQ(value(section, "Required pressurization of air in tank"), "9.3 PSI");
-  EXPECT_EQ(value(section, "Desired static pressure at the top of the system"), "5 PSI");
-  EXPECT_EQ(value(section, "Pressure relief valve setting"), "30 PSI");
-  EXPECT_EQ(value(section, "System fluid"), "Water");
-  EXPECT_EQ(value(section, "Maximum fluid temperature"), "180 \u00b0F");
-  EXPECT_EQ(value(section, "Boiler and miscellaneous volumes"), "10 gallons");
+  EXPECT_EQ(RowValue(section, "Estimated system volume"), "10. gallons");
+  EXPECT_EQ(RowValue(section, "Expansion tank size (minimum tank volume)"), ".8 gallons");
+  EXPECT_EQ(RowValue(section, "Required volume of antifreeze"), "0.0 gallons");
+  EXPECT_EQ(RowValue(section, "Required pressurization of air in tank"), "9.3 PSI");
+  EXPECT_EQ(RowValue(section, "Desired static pressure at the top of the system"), "5 PSI");
+  EXPECT_EQ(RowValue(section, "Pressure relief valve setting"), "30 PSI");
+  EXPECT_EQ(RowValue(section, "System fluid"), "Water");
+  EXPECT_EQ(RowValue(section, "Maximum fluid temperature"), "180 \u00b0F");
+  EXPECT_EQ(RowValue(section, "Boiler and miscellaneous volumes"), "10 gallons");
   const report::Part* tubing = FindPart(section, "Tubing");
   ASSERT_NE(tubing, nullptr);
   ASSERT_EQ(tubing->cells.size(), 4u);
@@ -47,7 +42,7 @@ TEST(ExpansionReportTest, TubeVolumesAndATankThatCannotBeSized) {
   in.heightAboveTank = 100;
   const report::Section section = ExpansionReport(in);
   EXPECT_EQ(FindPart(section, "Tubing")->cells[0][3], "4.54 gallons");
-  EXPECT_EQ(value(section, "Expansion tank size (minimum tank volume)"), "N/A");
+  EXPECT_EQ(RowValue(section, "Expansion tank size (minimum tank volume)"), "N/A");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Looking up the parts of a report section in a test: a part by heading, a row by label, a table
 // row by its first cell. Each returns null when there is none, so that a test can say so.
 
+#include <string>
 #include <string_view>
 
 #include "shell/reportcontent.h"
@@ -19,6 +20,12 @@ inline const report::Row* FindRow(const report::Section& section, std::string_vi
     for (const report::Row& row : part.rows)
       if (row.label == label) return &row;
   return nullptr;
+}
+
+// The value a row shows (number and unit), or a text naming the missing row.
+inline std::string RowValue(const report::Section& section, std::string_view label) {
+  const report::Row* row = FindRow(section, label);
+  return row ? report::ValueText(*row) : "(no row " + std::string(label) + ")";
 }
 
 inline const std::vector<std::string>* FindTableRow(const report::Part& table,

@@ -9,10 +9,10 @@
 #include <cstdio>
 
 #include "app/moduleset.h"
+#include "shell/kit/qtext.h"
 #include "shell/launcher.h"
 #include "shell/modules.h"
 #include "shell/modulewindow.h"
-#include "shell/qtext.h"
 #include "shell/shell.h"
 
 namespace vireloft::bench {

@@ -15,10 +15,10 @@
 
 #include "app/moduleset.h"
 #include "app/reportactions.h"
-#include "shell/documentprinting.h"
+#include "report/documentprinting.h"
+#include "shell/kit/numericfield.h"
 #include "shell/launcher.h"
 #include "shell/modulewindow.h"
-#include "shell/numericfield.h"
 #include "shell/shell.h"
 
 namespace {
@@ -83,14 +83,14 @@ int main(int argc, char* argv[]) {
   vireloft::app::ReportActions* report = vireloft::app::ReportActions::of(*room);
   const vireloft::app::ReportTitle title =
       report->title({QStringLiteral("J. Smith"), QStringLiteral("Smith residence")});
-  const QPageLayout a4 = vireloft::shell::ReportPageLayout(QPageSize::A4);
+  const QPageLayout a4 = vireloft::report::ReportPageLayout(QPageSize::A4);
   QTextDocument document;
   vireloft::app::BuildReportDocument(document, title, report->toolReports(),
                                      vireloft::app::ReportActions::reportFont(),
-                                     vireloft::shell::DocumentPageSize(a4).width());
+                                     vireloft::report::DocumentPageSize(a4).width());
   const double scale = suffix.startsWith(QStringLiteral("@2x")) ? 2.0 : 1.0;
-  const QImage page =
-      vireloft::shell::RenderDocumentPage(document, a4, 1, vireloft::app::ReportName(title), scale);
+  const QImage page = vireloft::report::RenderDocumentPage(document, a4, 1,
+                                                           vireloft::app::ReportName(title), scale);
   const QString pagePath = folder.filePath(QStringLiteral("report") + suffix);
   if (!page.save(pagePath)) {
     qWarning("could not write %s", qPrintable(pagePath));

@@ -4,12 +4,14 @@
 
 #include <cstdlib>
 
+#include "text/version.h"
+
 namespace vireloft::app {
 
 const char* const NoDisplayText =
     "vireloft: cannot open a display: set DISPLAY, or QT_QPA_PLATFORM=offscreen";
 
-std::string VersionText() { return "Vireloft 1.02"; }
+std::string VersionText() { return "Vireloft " VIRELOFT_VERSION; }
 
 std::string UsageText() {
   return "Usage: vireloft [options] [design.vireloft]\n"

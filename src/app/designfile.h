@@ -32,10 +32,10 @@
 
 #include "baseboard/baseboarddesign.h"
 #include "circuit/circuitdesign.h"
+#include "design/designreader.h"
 #include "expansion/expansiondesign.h"
 #include "fluids/fluidsdesign.h"
 #include "roomload/roomloaddesign.h"
-#include "shell/designreader.h"
 
 namespace vireloft::app {
 

@@ -18,10 +18,10 @@
 #include <QStandardPaths>
 
 #include "app/reportsections.h"
-#include "shell/documentprinting.h"
-#include "shell/feedback.h"
+#include "report/documentprinting.h"
+#include "shell/kit/feedback.h"
+#include "shell/kit/qtext.h"
 #include "shell/modulewindow.h"
-#include "shell/qtext.h"
 #include "shell/shell.h"
 
 namespace vireloft::app {
@@ -160,11 +160,11 @@ void ReportActions::printReport() {
   const std::vector<ToolReport> tools = toolReports();
   QPrinter printer(QPrinter::HighResolution);
   if (QPrinterInfo::defaultPrinter().isNull()) {
-    printer.setPageLayout(shell::ReportPageLayout(shell::LocalPaperSize(QLocale().territory())));
+    printer.setPageLayout(report::ReportPageLayout(report::LocalPaperSize(QLocale().territory())));
   } else {
     // The printer's own paper, with the report's margins.
-    printer.setPageMargins(QMarginsF(shell::ReportMarginMm, shell::ReportMarginMm,
-                                     shell::ReportMarginMm, shell::ReportMarginMm),
+    printer.setPageMargins(QMarginsF(report::ReportMarginMm, report::ReportMarginMm,
+                                     report::ReportMarginMm, report::ReportMarginMm),
                            QPageLayout::Millimeter);
   }
   printer.setDocName(ReportName(reportTitle));
@@ -186,7 +186,7 @@ void ReportActions::exportReport() {
   if (path.isEmpty()) return;
   if (!path.endsWith(PdfSuffix, Qt::CaseInsensitive)) path += PdfSuffix;
   QString failure;
-  if (WriteReportPdf(path, shell::LocalPaperSize(QLocale().territory()), title(*header),
+  if (WriteReportPdf(path, report::LocalPaperSize(QLocale().territory()), title(*header),
                      toolReports(), reportFont(), &failure))
     return;
   shell::showMessage(&window_, QString::fromUtf8(ExportReportText),

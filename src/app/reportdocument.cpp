@@ -9,8 +9,8 @@
 #include <QUrl>
 #include <utility>
 
-#include "shell/documentprinting.h"
-#include "shell/qtext.h"
+#include "report/documentprinting.h"
+#include "shell/kit/qtext.h"
 
 namespace vireloft::app {
 namespace {
@@ -99,8 +99,8 @@ bool PrintReport(QPagedPaintDevice& device, const ReportTitle& title,
                  const std::vector<ToolReport>& tools, const QFont& font, QString* failure) {
   QTextDocument document;
   BuildReportDocument(document, title, tools, font,
-                      shell::DocumentPageSize(device.pageLayout()).width());
-  return shell::PrintDocument(document, device, ReportName(title), failure);
+                      report::DocumentPageSize(device.pageLayout()).width());
+  return report::PrintDocument(document, device, ReportName(title), failure);
 }
 
 bool WriteReportPdf(const QString& path, QPageSize::PageSizeId paper, const ReportTitle& title,
@@ -112,7 +112,7 @@ bool WriteReportPdf(const QString& path, QPageSize::PageSizeId paper, const Repo
   }
   {
     QPdfWriter writer(&file);
-    writer.setPageLayout(shell::ReportPageLayout(paper));
+    writer.setPageLayout(report::ReportPageLayout(paper));
     writer.setTitle(ReportName(title));
     writer.setCreator(QStringLiteral("Vireloft"));
     if (!PrintReport(writer, title, tools, font, failure)) {

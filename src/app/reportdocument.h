@@ -10,7 +10,7 @@
 #include <QString>
 #include <vector>
 
-#include "shell/reportcontent.h"
+#include "report/reportcontent.h"
 
 class QFont;
 class QPagedPaintDevice;

@@ -19,8 +19,8 @@
 #include "roomload/roomloadreport.h"
 #include "roomload/roomloadtexts.h"
 #include "roomload/roomloadwindow.h"
-#include "shell/qtext.h"
-#include "shell/windowkit.h"
+#include "shell/kit/frames.h"
+#include "shell/kit/qtext.h"
 
 namespace vireloft::app {
 namespace {

@@ -11,7 +11,7 @@
 #include <QImage>
 #include <vector>
 
-#include "shell/reportcontent.h"
+#include "report/reportcontent.h"
 
 class QFont;
 

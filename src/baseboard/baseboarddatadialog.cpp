@@ -13,11 +13,11 @@
 #include "baseboard/baseboardcatalogue.h"
 #include "baseboard/baseboardfields.h"
 #include "baseboard/dialogplacement.h"
-#include "shell/numbertext.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
-#include "shell/selectionlist.h"
-#include "shell/windowkit.h"
+#include "shell/kit/frames.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/selectionlist.h"
+#include "text/numbertext.h"
 
 namespace vireloft::baseboard {
 

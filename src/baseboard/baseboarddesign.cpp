@@ -4,7 +4,7 @@
 #include <string>
 
 #include "baseboard/baseboardfields.h"
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::baseboard {
 namespace {

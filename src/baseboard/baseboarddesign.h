@@ -16,7 +16,7 @@
 // (docs/design-file.md).
 
 #include "baseboard/seriesloop.h"
-#include "shell/designreader.h"
+#include "design/designreader.h"
 
 namespace vireloft::baseboard {
 

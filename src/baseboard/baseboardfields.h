@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "shell/fieldrule.h"
+#include "text/fieldrule.h"
 
 namespace vireloft::baseboard {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "baseboard/baseboardtexts.h"
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::baseboard {
 namespace {

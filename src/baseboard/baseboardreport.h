@@ -10,7 +10,7 @@
 // "Length= 9 ft".
 
 #include "baseboard/seriesloop.h"
-#include "shell/reportcontent.h"
+#include "report/reportcontent.h"
 
 namespace vireloft::baseboard {
 

@@ -17,7 +17,7 @@
 #include <QWidget>
 #include <array>
 
-#include "shell/picturecache.h"
+#include "shell/kit/paint/picturecache.h"
 
 class QPainter;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "models/tubing.h"
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::baseboard {
 

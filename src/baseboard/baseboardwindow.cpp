@@ -16,12 +16,13 @@
 #include "baseboard/baseboardschematic.h"
 #include "baseboard/pipingdatadialog.h"
 #include "baseboard/updownspinner.h"
-#include "shell/curveswindow.h"
-#include "shell/numbertext.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
-#include "shell/selectionlist.h"
+#include "shell/kit/curveswindow.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/results.h"
+#include "shell/kit/selectionlist.h"
 #include "shell/shell.h"
+#include "text/numbertext.h"
 
 namespace vireloft::baseboard {
 

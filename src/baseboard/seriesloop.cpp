@@ -7,7 +7,7 @@
 #include "baseboard/baseboardcatalogue.h"
 #include "models/circulators.h"
 #include "models/tubing.h"
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::baseboard {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "circuit/valves.h"
 #include "models/tubing.h"
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::circuit {
 namespace {

@@ -21,7 +21,7 @@
 #include <cstdint>
 
 #include "circuit/circuitstate.h"
-#include "shell/designreader.h"
+#include "design/designreader.h"
 
 namespace vireloft::circuit {
 

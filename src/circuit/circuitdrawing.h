@@ -22,7 +22,7 @@
 #include <array>
 
 #include "circuit/circuitstate.h"
-#include "shell/picturecache.h"
+#include "shell/kit/paint/picturecache.h"
 
 class QPainter;
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "circuit/valves.h"
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::circuit {
 namespace {

@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "circuit/circuitstate.h"
-#include "shell/fieldrule.h"
+#include "text/fieldrule.h"
 
 namespace vireloft::circuit {
 

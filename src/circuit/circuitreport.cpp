@@ -6,7 +6,7 @@
 #include "circuit/emitters.h"
 #include "circuit/valves.h"
 #include "models/fluids.h"
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::circuit {
 namespace {

@@ -11,7 +11,7 @@
 // labels. Every result text is CircuitDisplayTexts's, or the resistance label the state holds.
 
 #include "circuit/circuitstate.h"
-#include "shell/reportcontent.h"
+#include "report/reportcontent.h"
 
 namespace vireloft::circuit {
 

@@ -1,7 +1,7 @@
 #include "circuit/circuitstate.h"
 
 #include "models/fluids.h"
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::circuit {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "circuit/valves.h"
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::circuit {
 namespace {

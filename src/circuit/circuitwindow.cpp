@@ -19,13 +19,14 @@
 #include "circuit/pipingdialog.h"
 #include "circuit/pipingentry.h"
 #include "circuit/valves.h"
-#include "shell/curveswindow.h"
-#include "shell/numbertext.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
-#include "shell/selectionlist.h"
+#include "shell/kit/curveswindow.h"
+#include "shell/kit/frames.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/results.h"
+#include "shell/kit/selectionlist.h"
 #include "shell/shell.h"
-#include "shell/windowkit.h"
+#include "text/numbertext.h"
 
 namespace vireloft::circuit {
 

@@ -16,11 +16,12 @@
 #include "circuit/circuitfields.h"
 #include "circuit/emitters.h"
 #include "models/tubing.h"
-#include "shell/numbertext.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
-#include "shell/selectionlist.h"
-#include "shell/windowkit.h"
+#include "shell/kit/frames.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/selectionlist.h"
+#include "shell/kit/sizes.h"
+#include "text/numbertext.h"
 
 namespace vireloft::circuit {
 

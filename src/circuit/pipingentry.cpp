@@ -2,7 +2,7 @@
 
 #include "circuit/circuittexts.h"
 #include "models/tubing.h"
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::circuit {
 namespace {

@@ -6,7 +6,7 @@
 #include "circuit/circuittexts.h"
 #include "models/circulators.h"
 #include "models/tubing.h"
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::circuit {
 namespace {

@@ -12,10 +12,11 @@
 #include "expansion/tankillustration.h"
 #include "models/fluids.h"
 #include "models/tubing.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
-#include "shell/selectionlist.h"
-#include "shell/windowkit.h"
+#include "shell/kit/frames.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/results.h"
+#include "shell/kit/selectionlist.h"
 
 namespace vireloft::expansion {
 

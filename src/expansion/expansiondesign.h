@@ -5,8 +5,8 @@
 // the window's start entry. The key names in the file are the record's field names
 // (docs/design-file.md).
 
+#include "design/designreader.h"
 #include "expansion/expansiontank.h"
-#include "shell/designreader.h"
 
 namespace vireloft::expansion {
 

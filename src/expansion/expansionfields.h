@@ -5,7 +5,7 @@
 // canonical form ("007" -> "7", "" -> the lower limit). The two temperatures have their own
 // limits: SYSTEMP(0) the maximum fluid temperature, SYSTEMP(1) the fill temperature.
 
-#include "shell/fieldrule.h"
+#include "text/fieldrule.h"
 
 namespace vireloft::expansion {
 

@@ -3,7 +3,7 @@
 #include "expansion/expansiontexts.h"
 #include "models/fluids.h"
 #include "models/tubing.h"
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::expansion {
 

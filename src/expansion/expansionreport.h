@@ -7,7 +7,7 @@
 // as MakeExpansionTexts gives it for the window's inputs.
 
 #include "expansion/expansiontank.h"
-#include "shell/reportcontent.h"
+#include "report/reportcontent.h"
 
 namespace vireloft::expansion {
 

@@ -4,7 +4,7 @@
 
 #include "expansion/expansiontexts.h"
 #include "models/fluids.h"
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::expansion {
 

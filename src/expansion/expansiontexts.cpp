@@ -1,6 +1,6 @@
 #include "expansion/expansiontexts.h"
 
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::expansion {
 

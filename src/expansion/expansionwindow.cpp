@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "expansion/tankillustration.h"
-#include "shell/numbertext.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
-#include "shell/selectionlist.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/results.h"
+#include "shell/kit/selectionlist.h"
+#include "text/numbertext.h"
 
 namespace vireloft::expansion {
 

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "shell/windowkit.h"
+#include "shell/kit/colours.h"
 
 namespace vireloft::expansion {
 

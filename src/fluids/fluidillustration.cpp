@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "shell/windowkit.h"
+#include "shell/kit/colours.h"
 
 namespace vireloft::fluids {
 

@@ -5,8 +5,8 @@
 // takes the first fluid. The key names in the file are the record's field names
 // (docs/design-file.md).
 
+#include "design/designreader.h"
 #include "fluids/fluidsfields.h"
-#include "shell/designreader.h"
 
 namespace vireloft::fluids {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "shell/fieldrule.h"
+#include "text/fieldrule.h"
 
 namespace vireloft::fluids {
 

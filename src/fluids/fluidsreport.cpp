@@ -2,7 +2,7 @@
 
 #include "fluids/fluidstexts.h"
 #include "models/fluids.h"
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::fluids {
 

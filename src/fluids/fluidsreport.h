@@ -3,7 +3,7 @@
 // and its temperature in, the four properties out, as MakeFluidsTexts gives them.
 
 #include "fluids/fluidsfields.h"
-#include "shell/reportcontent.h"
+#include "report/reportcontent.h"
 
 namespace vireloft::fluids {
 

@@ -1,6 +1,6 @@
 #include "fluids/fluidstexts.h"
 
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::fluids {
 

@@ -2,10 +2,11 @@
 
 #include <QSignalBlocker>
 
-#include "shell/numbertext.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
-#include "shell/selectionlist.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/results.h"
+#include "shell/kit/selectionlist.h"
+#include "text/numbertext.h"
 
 namespace vireloft::fluids {
 

@@ -1,6 +1,6 @@
 #include "roomload/areavolume.h"
 
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::roomload {
 namespace {

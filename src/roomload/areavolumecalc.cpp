@@ -11,9 +11,11 @@
 #include <QVBoxLayout>
 
 #include "roomload/shapepicture.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
-#include "shell/windowkit.h"
+#include "shell/kit/frames.h"
+#include "shell/kit/keyboard.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/results.h"
 
 namespace vireloft::roomload {
 

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "roomload/roomload.h"
-#include "shell/qtext.h"
-#include "shell/windowkit.h"
+#include "shell/kit/colours.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/results.h"
+#include "shell/kit/sizes.h"
 
 namespace vireloft::roomload {
 namespace {

@@ -7,9 +7,10 @@
 #include <QPushButton>
 
 #include "roomload/materials.h"
-#include "shell/fonts.h"
-#include "shell/qtext.h"
-#include "shell/windowkit.h"
+#include "shell/kit/fonts.h"
+#include "shell/kit/keyboard.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/sizes.h"
 
 namespace vireloft::roomload {
 

@@ -14,11 +14,12 @@
 #include "roomload/lossbargraph.h"
 #include "roomload/roomloadfields.h"
 #include "roomload/roomloadtexts.h"
-#include "shell/fonts.h"
-#include "shell/listtextdelegate.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
-#include "shell/windowkit.h"
+#include "shell/kit/fonts.h"
+#include "shell/kit/frames.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/paint/listtextdelegate.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/results.h"
 
 namespace vireloft::roomload {
 

@@ -7,7 +7,7 @@
 
 #include "roomload/roomloadfields.h"
 #include "roomload/roomloadtexts.h"
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::roomload {
 namespace {

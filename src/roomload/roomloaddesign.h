@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "design/designreader.h"
 #include "roomload/roomload.h"
-#include "shell/designreader.h"
 
 namespace vireloft::roomload {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::roomload {
 

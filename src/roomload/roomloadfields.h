@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/fieldrule.h"
+#include "text/fieldrule.h"
 
 namespace vireloft::roomload {
 

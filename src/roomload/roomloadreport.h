@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "report/reportcontent.h"
 #include "roomload/roomload.h"
-#include "shell/reportcontent.h"
 
 namespace vireloft::roomload {
 

@@ -1,6 +1,6 @@
 #include "roomload/roomloadtexts.h"
 
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::roomload {
 namespace {

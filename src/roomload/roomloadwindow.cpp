@@ -17,10 +17,11 @@
 #include "roomload/materialswindow.h"
 #include "roomload/roomloadfields.h"
 #include "roomload/roomloadtexts.h"
-#include "shell/feedback.h"
-#include "shell/numbertext.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
+#include "shell/kit/feedback.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/results.h"
+#include "text/numbertext.h"
 
 namespace vireloft::roomload {
 

@@ -5,8 +5,8 @@
 #include <QtMath>
 
 #include "roomload/areavolume.h"
-#include "shell/qtext.h"
-#include "shell/windowkit.h"
+#include "shell/kit/colours.h"
+#include "shell/kit/qtext.h"
 
 namespace vireloft::roomload {
 namespace {

@@ -12,8 +12,8 @@
 #include <QStandardPaths>
 #include <cerrno>
 
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
 #include "shell/shell.h"
 
 namespace vireloft::shell {

@@ -8,9 +8,10 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "shell/qtext.h"
+#include "shell/kit/keyboard.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/sizes.h"
 #include "shell/shell.h"
-#include "shell/windowkit.h"
 
 // The help texts are compiled into the window library; a static library has to register them.
 static void registerHelpTexts() { Q_INIT_RESOURCE(help); }

@@ -8,10 +8,12 @@
 #include <QVBoxLayout>
 
 #include "shell/icons.h"
-#include "shell/linklabel.h"
-#include "shell/qtext.h"
+#include "shell/kit/colours.h"
+#include "shell/kit/keyboard.h"
+#include "shell/kit/linklabel.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/sizes.h"
 #include "shell/website.h"
-#include "shell/windowkit.h"
 
 namespace vireloft::shell {
 namespace {

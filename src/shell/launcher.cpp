@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "shell/icons.h"
-#include "shell/qtext.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/sizes.h"
 #include "shell/shell.h"
 #include "shell/website.h"
-#include "shell/windowkit.h"
 
 namespace vireloft::shell {
 

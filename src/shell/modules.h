@@ -7,10 +7,12 @@
 #include <array>
 #include <string_view>
 
+#include "text/version.h"
+
 namespace vireloft::shell {
 
 // The edition in every window title.
-inline constexpr std::string_view EditionSuffix = "Lernova  V. 1.02";
+inline constexpr std::string_view EditionSuffix = "Lernova  V. " VIRELOFT_VERSION;
 
 // The launcher's title: "Vireloft", four blanks, the edition and one trailing blank.
 std::string_view launcherTitle();

@@ -5,18 +5,47 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "shell/designdocument.h"
 #include "shell/icons.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/sizes.h"
 #include "shell/printing.h"
-#include "shell/qtext.h"
 #include "shell/shell.h"
 #include "shell/website.h"
+#include "text/version.h"
 
 namespace vireloft::shell {
+
+namespace {
+
+QString aboutText() {
+  return QStringLiteral(
+             "<p><b>Vireloft " VIRELOFT_VERSION
+             "</b><br>Lernova teaching edition</p>"
+             "<p>Design of hot-water heating systems: room heat loss, series baseboard zones, "
+             "parallel branch circuits, expansion tanks and fluid properties.</p>"
+             "<p>Built with Qt %1; running on Qt %2.<br>"
+             "Licence: free to use and to copy for teaching, learning and design work, "
+             "without warranty. Qt is used under the GNU LGPL version 3.</p>")
+      .arg(QString::fromLatin1(QT_VERSION_STR), QString::fromLatin1(qVersion()));
+}
+
+void showAbout(QWidget* parent) {
+  QMessageBox box(parent);
+  box.setWindowTitle(QStringLiteral("About Vireloft"));
+  box.setObjectName(QStringLiteral("AboutVireloft"));
+  box.setTextFormat(Qt::RichText);
+  box.setText(aboutText());
+  box.setIconPixmap(programIcon().pixmap(64, 64));
+  box.exec();
+}
+
+}  // namespace
 
 ModuleWindow::ModuleWindow(ModuleId id, Shell& shell) : id_(id), shell_(shell) {
   const ModuleInfo& info = moduleInfo(id);
@@ -50,7 +79,7 @@ void ModuleWindow::buildFrame() {
   connect(helpItem, &QAction::triggered, this, [this] { shell_.showHelp(moduleInfo(id_).help); });
   QAction* about = helpMenu->addAction(QStringLiteral("About Vireloft"));
   about->setObjectName(QStringLiteral("AboutAction"));
-  connect(about, &QAction::triggered, this, [this] { kit::showAbout(this); });
+  connect(about, &QAction::triggered, this, [this] { showAbout(this); });
   helpMenu_ = menuBar()->addMenu(helpMenu);
 
   // Keyboard: Ctrl+1 .. Ctrl+5 show the five tools, Ctrl+Q ends the program as EXIT does.

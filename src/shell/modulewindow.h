@@ -11,8 +11,8 @@
 
 #include <QMainWindow>
 
+#include "shell/kit/frames.h"
 #include "shell/modules.h"
-#include "shell/windowkit.h"
 
 class QMenu;
 class QPushButton;

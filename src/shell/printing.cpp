@@ -8,7 +8,7 @@
 #include <QPrinterInfo>
 #include <QWidget>
 
-#include "shell/feedback.h"
+#include "shell/kit/feedback.h"
 #include "shell/printlayout.h"
 
 namespace vireloft::shell {

@@ -1,6 +1,6 @@
 #include "shell/printlayout.h"
 
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::shell {
 

@@ -7,10 +7,11 @@
 #include "shell/helpwindow.h"
 #include "shell/icons.h"
 #include "shell/infowindows.h"
+#include "shell/kit/frames.h"
+#include "shell/kit/keyboard.h"
+#include "shell/kit/qtext.h"
 #include "shell/launcher.h"
 #include "shell/modulewindow.h"
-#include "shell/qtext.h"
-#include "shell/windowkit.h"
 
 namespace vireloft::shell {
 

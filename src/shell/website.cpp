@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "shell/qtext.h"
+#include "shell/kit/qtext.h"
 
 namespace vireloft::shell {
 

@@ -5,10 +5,10 @@
 
 #include "app/programdesign.h"
 #include "shell/designdocument.h"
+#include "shell/kit/qtext.h"
 #include "shell/launcher.h"
 #include "shell/modules.h"
 #include "shell/modulewindow.h"
-#include "shell/qtext.h"
 #include "shell/shell.h"
 #include "support/shellfixture.h"
 #include "support/uitest.h"

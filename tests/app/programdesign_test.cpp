@@ -8,10 +8,10 @@
 
 #include "app/designfile.h"
 #include "shell/designdocument.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/selectionlist.h"
 #include "shell/modulewindow.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
-#include "shell/selectionlist.h"
 #include "support/shellfixture.h"
 #include "support/uitest.h"
 

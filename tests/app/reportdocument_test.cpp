@@ -7,7 +7,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "shell/documentprinting.h"
+#include "report/documentprinting.h"
 #include "support/pdftext.h"
 #include "support/uitest.h"
 
@@ -104,7 +104,7 @@ class ReportDocumentTest : public QObject {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
       if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ++breaks;
     QCOMPARE(breaks, 1);
-    vireloft::shell::PaginateDocument(document, vireloft::shell::ReportPageLayout(QPageSize::A4));
+    vireloft::report::PaginateDocument(document, vireloft::report::ReportPageLayout(QPageSize::A4));
     QVERIFY(document.pageCount() >= 2);
   }
 

@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "shell/kit/numericfield.h"
+#include "shell/kit/results.h"
 #include "shell/modulewindow.h"
-#include "shell/numericfield.h"
 #include "shell/shell.h"
-#include "shell/windowkit.h"
 #include "support/shellfixture.h"
 #include "support/uitest.h"
 

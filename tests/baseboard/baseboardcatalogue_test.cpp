@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::baseboard {
 namespace {

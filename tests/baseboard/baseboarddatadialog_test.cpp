@@ -6,10 +6,10 @@
 
 #include "baseboard/baseboardschematic.h"
 #include "baseboard/baseboardwindow.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
-#include "shell/selectionlist.h"
-#include "shell/windowkit.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/results.h"
+#include "shell/kit/selectionlist.h"
 #include "support/shellfixture.h"
 #include "support/uitest.h"
 

@@ -18,16 +18,17 @@
 
 #include "baseboard/baseboardschematic.h"
 #include "baseboard/updownspinner.h"
-#include "shell/curveswindow.h"
 #include "shell/helpwindow.h"
-#include "shell/numbertext.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
-#include "shell/selectionlist.h"
+#include "shell/kit/curveswindow.h"
+#include "shell/kit/frames.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/results.h"
+#include "shell/kit/selectionlist.h"
 #include "shell/shell.h"
-#include "shell/windowkit.h"
 #include "support/shellfixture.h"
 #include "support/uitest.h"
+#include "text/numbertext.h"
 
 using vireloft::baseboard::BaseboardDesign;
 using vireloft::baseboard::BaseboardSchematic;

@@ -7,9 +7,9 @@
 #include <QScreen>
 
 #include "baseboard/baseboardwindow.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
-#include "shell/selectionlist.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/selectionlist.h"
 #include "support/shellfixture.h"
 #include "support/uitest.h"
 

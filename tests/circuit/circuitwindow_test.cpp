@@ -20,12 +20,13 @@
 #include <QTextEdit>
 
 #include "circuit/pipingdialog.h"
-#include "shell/curveswindow.h"
 #include "shell/helpwindow.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
+#include "shell/kit/curveswindow.h"
+#include "shell/kit/frames.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/results.h"
 #include "shell/shell.h"
-#include "shell/windowkit.h"
 #include "support/shellfixture.h"
 #include "support/uitest.h"
 

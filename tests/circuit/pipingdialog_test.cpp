@@ -10,8 +10,8 @@
 #include <QSlider>
 
 #include "circuit/circuitwindow.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
 #include "shell/shell.h"
 #include "support/shellfixture.h"
 #include "support/uitest.h"

@@ -7,12 +7,12 @@
 
 #include "expansion/tankillustration.h"
 #include "shell/helpwindow.h"
-#include "shell/numbertext.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
-#include "shell/selectionlist.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/selectionlist.h"
 #include "support/shellfixture.h"
 #include "support/uitest.h"
+#include "text/numbertext.h"
 
 using vireloft::shell::arrayName;
 using vireloft::shell::ModuleId;

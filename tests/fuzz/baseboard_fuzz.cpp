@@ -11,7 +11,7 @@
 #include "models/circulators.h"
 #include "models/fluids.h"
 #include "models/tubing.h"
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace {
 

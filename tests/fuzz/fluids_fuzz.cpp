@@ -5,7 +5,7 @@
 #include "fuzz/fuzzdriver.h"
 #include "fuzz/fuzzinput.h"
 #include "models/fluids.h"
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "fuzz/fuzzdriver.h"
 #include "fuzz/fuzzinput.h"
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace {
 

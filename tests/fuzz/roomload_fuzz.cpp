@@ -9,7 +9,7 @@
 #include "roomload/roomload.h"
 #include "roomload/roomloadfields.h"
 #include "roomload/roomloadtexts.h"
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace {
 

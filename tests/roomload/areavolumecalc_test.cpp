@@ -6,8 +6,8 @@
 #include <QRadioButton>
 
 #include "roomload/roomloadwindow.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
 #include "support/shellfixture.h"
 #include "support/uitest.h"
 

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "shell/qtext.h"
+#include "shell/kit/qtext.h"
 #include "support/uitest.h"
 
 using namespace vireloft::roomload;

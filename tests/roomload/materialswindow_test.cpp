@@ -9,8 +9,9 @@
 
 #include "roomload/materials.h"
 #include "roomload/roomloadwindow.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/sizes.h"
 #include "support/shellfixture.h"
 #include "support/uitest.h"
 

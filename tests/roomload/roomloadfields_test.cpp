@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "shell/numbertext.h"
+#include "text/numbertext.h"
 
 namespace vireloft::roomload {
 namespace {

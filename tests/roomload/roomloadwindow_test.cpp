@@ -19,8 +19,9 @@
 
 #include "roomload/lossbargraph.h"
 #include "shell/helpwindow.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/sizes.h"
 #include "shell/shell.h"
 #include "support/shellfixture.h"
 #include "support/uitest.h"

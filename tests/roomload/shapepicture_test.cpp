@@ -1,7 +1,7 @@
 #include "roomload/shapepicture.h"
 
 #include "roomload/areavolume.h"
-#include "shell/qtext.h"
+#include "shell/kit/qtext.h"
 #include "support/uitest.h"
 
 using namespace vireloft::roomload;

@@ -10,11 +10,11 @@
 #include <QTemporaryDir>
 
 #include "app/designfile.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/qtext.h"
 #include "shell/launcher.h"
 #include "shell/modules.h"
 #include "shell/modulewindow.h"
-#include "shell/numericfield.h"
-#include "shell/qtext.h"
 #include "shell/shell.h"
 #include "support/shellfixture.h"
 #include "support/uitest.h"

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 
 #include "shell/helpwindow.h"
-#include "shell/numericfield.h"
+#include "shell/kit/numericfield.h"
 #include "support/shellfixture.h"
 #include "support/uitest.h"
 

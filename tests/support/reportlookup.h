@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/reportcontent.h"
+#include "report/reportcontent.h"
 
 namespace vireloft::testing {
 

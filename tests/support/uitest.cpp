@@ -20,8 +20,8 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "shell/feedback.h"
-#include "shell/windowkit.h"
+#include "shell/kit/feedback.h"
+#include "shell/kit/sizes.h"
 
 namespace vireloft::testing {
 

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QMessageBox>
 
-#include "shell/feedback.h"
+#include "shell/kit/feedback.h"
 #include "support/uitest.h"
 
 using namespace vireloft::testing;

@@ -1,0 +1,67 @@
+#pragma once
+// Colours of the program's windows. Each colour pair follows the application palette: it is
+// picked for the palette in use, light or dark, with the text colour of higher contrast, and is
+// picked again when the application palette changes.
+
+#include <QColor>
+
+class QLabel;
+class QPalette;
+class QWidget;
+
+namespace vireloft::shell::kit {
+
+// Colours.
+enum class Tone {
+  Result,   // result boxes and result labels: light blue on a light palette
+  Warning,  // warning frames: orange
+};
+
+struct ColourPair {
+  QColor background;
+  QColor text;
+};
+
+// Whether a palette is dark (its window colour is darker than mid-grey).
+bool isDark(const QPalette& palette);
+// Contrast ratio of two colours, 1 .. 21, from their relative luminances.
+double contrastRatio(const QColor& a, const QColor& b);
+// The background of `tone` for `palette`, with black or white text, whichever contrasts more.
+ColourPair colours(Tone tone, const QPalette& palette);
+// The program's pictures are drawings on paper: each picture first fills its whole area with
+// the paper colour and draws its lines and marks in ink, so they read the same in a light and in
+// a dark theme.
+struct PictureColours {
+  QColor paper;
+  QColor ink;
+};
+PictureColours pictureColours();
+
+// The colours of a pump and system curves chart, for the light or the dark chart theme (chosen
+// by isDark of the palette): a plain background, and marks that stand out from it; the high-flow
+// shading is a see-through orange that leaves the lines over it readable.
+struct ChartColours {
+  QColor paper;     // the chart's background
+  QColor pump;      // the circulator's curve
+  QColor system;    // the system curve
+  QColor point;     // the operating point
+  QColor highFlow;  // the high-flow region, partly transparent
+};
+ChartColours chartColours(bool dark);
+
+// The bars of a bar graph: a red fill (background) with a dark red outline (text), readable on
+// light and dark windows alike.
+ColourPair barColours();
+// Gives `widget` the colours of `tone` now and whenever the application palette changes.
+void paint(QWidget* widget, Tone tone);
+
+// Texts drawn over the program's own dark pictures (launcher and information windows), whose
+// colours do not follow the palette.
+enum class PictureText {
+  Body,     // white, larger
+  Caption,  // white
+  Link,     // light yellow, underlined
+};
+void onPicture(QLabel* label, PictureText kind);
+
+}  // namespace vireloft::shell::kit

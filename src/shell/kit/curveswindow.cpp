@@ -1,0 +1,306 @@
+#include "shell/kit/curveswindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QStandardPaths>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "shell/kit/colours.h"
+#include "shell/kit/feedback.h"
+#include "shell/kit/frames.h"
+#include "shell/kit/keyboard.h"
+#include "shell/kit/qtext.h"
+#include "shell/kit/results.h"
+#include "shell/kit/sizes.h"
+#include "text/curvetexts.h"
+
+namespace vireloft::shell {
+namespace {
+
+constexpr qreal CurveWidth = 2.5;     // px, the two curves
+constexpr qreal PointSize = 12.0;     // px, the operating point's mark
+constexpr QPoint FirstPlace{48, 48};  // px from the simulator window's corner, at first showing
+constexpr int FlowSpacing = 24;       // px between the flows of the branches
+const QString SaveTitle = QStringLiteral("Save Chart");
+
+QList<QPointF> points(const models::Curve& curve) {
+  QList<QPointF> list;
+  list.reserve(static_cast<qsizetype>(curve.size()));
+  for (const models::CurvePoint& p : curve) list.append(QPointF(p.flow, p.head));
+  return list;
+}
+
+QString askForFile(QWidget* parent, const QString& suggested) {
+  QFileDialog dialog(parent, SaveTitle);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters(
+      {QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG drawing (*.svg)")});
+  dialog.setDefaultSuffix(QStringLiteral("png"));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+    dialog.setDefaultSuffix(f.contains(QStringLiteral("*.svg")) ? QStringLiteral("svg")
+                                                                : QStringLiteral("png"));
+  });
+  dialog.selectFile(suggested);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles().value(0);
+}
+
+}  // namespace
+
+CurvesWindow::CurvesWindow(QWidget* owner, const QString& name, const QString& title)
+    : QWidget(owner, Qt::Window), owner_(owner) {
+  setObjectName(name);
+  setWindowTitle(title);
+  setAttribute(Qt::WA_QuitOnClose, false);
+  kit::closeOnEscape(this);
+
+  showAction_ = new QAction(QStringLiteral("Pump and System Curves"), this);
+  showAction_->setObjectName(QStringLiteral("ShowCurves"));
+  showAction_->setCheckable(true);
+  showAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  showAction_->setShortcutContext(Qt::WindowShortcut);
+  addAction(showAction_);  // Ctrl+K hides the chart from its own window too
+  connect(showAction_, &QAction::toggled, this, [this](bool wanted) {
+    if (wanted) {
+      open();
+    } else {
+      hide();
+    }
+  });
+
+  buildChart();
+  view_ = new QChartView(chart_, this);
+  view_->setObjectName(QStringLiteral("CurvesChart"));
+  view_->setRenderHint(QPainter::Antialiasing);
+
+  operatingPoint_ = new kit::ResultLabel(this);
+  operatingPoint_->setObjectName(QStringLiteral("OperatingPointText"));
+  flowRow_ = new QWidget(this);
+  flowRow_->setObjectName(QStringLiteral("CurveFlows"));
+  auto* flows = new QHBoxLayout(flowRow_);
+  flows->setContentsMargins(0, 0, 0, 0);
+  flows->setSpacing(FlowSpacing);
+  flows->addStretch(1);
+  flowRow_->hide();
+
+  QPushButton* copy =
+      kit::commandButton(this, QStringLiteral("CopyChart"), QStringLiteral("Copy Chart"));
+  QPushButton* save =
+      kit::commandButton(this, QStringLiteral("SaveChart"), QStringLiteral("Save Chart\u2026"));
+  connect(copy, &QPushButton::clicked, this, &CurvesWindow::copyChart);
+  connect(save, &QPushButton::clicked, this, &CurvesWindow::saveChart);
+
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(view_, 1);
+  column->addWidget(operatingPoint_);
+  column->addWidget(flowRow_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(copy);
+  buttons->addWidget(save);
+  column->addLayout(buttons);
+
+  resize(pixelsFromTwips(CurvesWindowWidth), pixelsFromTwips(CurvesWindowHeight));
+  chooseFile_ = [this](QWidget* parent) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return askForFile(parent, QDir(folder).filePath(objectName() + QStringLiteral(".png")));
+  };
+  owner_->installEventFilter(this);
+}
+
+void CurvesWindow::buildChart() {
+  chart_ = new QChart;
+  chart_->setObjectName(QStringLiteral("CurvesPlot"));
+
+  // The high-flow region: the band between two lines, from where it starts to the axis end.
+  highFlowTop_ = new QLineSeries(chart_);
+  highFlowBottom_ = new QLineSeries(chart_);
+  highFlow_ = new QAreaSeries(highFlowTop_, highFlowBottom_);
+  highFlow_->setName(QStringLiteral("High flow (head \u2264 0.1 \u00d7 shut-off head)"));
+  pump_ = new QLineSeries;
+  pump_->setName(QStringLiteral("Circulator curve"));
+  system_ = new QLineSeries;
+  system_->setName(QStringLiteral("System curve"));
+  point_ = new QScatterSeries;
+  point_->setName(QStringLiteral("Operating point"));
+  point_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+  point_->setMarkerSize(PointSize);
+
+  flowAxis_ = new QValueAxis;
+  flowAxis_->setTitleText(QStringLiteral("Flow (gpm)"));
+  headAxis_ = new QValueAxis;
+  headAxis_->setTitleText(QStringLiteral("Head (ft)"));
+  chart_->addAxis(flowAxis_, Qt::AlignBottom);
+  chart_->addAxis(headAxis_, Qt::AlignLeft);
+  for (QAbstractSeries* series :
+       std::initializer_list<QAbstractSeries*>{highFlow_, pump_, system_, point_}) {
+    chart_->addSeries(series);
+    series->attachAxis(flowAxis_);
+    series->attachAxis(headAxis_);
+  }
+  chart_->legend()->setAlignment(Qt::AlignBottom);
+  setAxis(flowAxis_, models::ChartAxis{});
+  setAxis(headAxis_, models::ChartAxis{});
+  applyTheme();
+}
+
+void CurvesWindow::applyTheme() {
+  const bool dark = kit::isDark(QApplication::palette(this));
+  if (themeDark_ == static_cast<int>(dark)) return;
+  themeDark_ = static_cast<int>(dark);
+  // A theme restyles every series; our own colours go on afterwards.
+  chart_->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+  const kit::ChartColours colours = kit::chartColours(dark);
+  chart_->setBackgroundBrush(colours.paper);
+  QPen pumpPen(colours.pump, CurveWidth);
+  pump_->setPen(pumpPen);
+  QPen systemPen(colours.system, CurveWidth);
+  system_->setPen(systemPen);
+  point_->setColor(colours.point);
+  point_->setBorderColor(colours.point);
+  highFlow_->setColor(colours.highFlow);
+  highFlow_->setBorderColor(Qt::transparent);
+}
+
+void CurvesWindow::setAxis(QValueAxis* axis, const models::ChartAxis& scale) {
+  axis->setRange(0.0, scale.maximum);
+  axis->setTickCount(scale.intervals + 1);
+  axis->setLabelFormat(qs(text::AxisLabelFormat(scale.step)));
+}
+
+void CurvesWindow::setCurves(const models::PumpSystemCurves& curves) {
+  curves_ = curves;
+  const models::ChartFrame& frame = curves.frame;
+  setAxis(flowAxis_, frame.flow);
+  setAxis(headAxis_, frame.head);
+  pump_->replace(points(curves.pump));
+  system_->replace(points(curves.system));
+  const models::CurvePoint& op = curves.operatingPoint;
+  point_->replace(QList<QPointF>{QPointF(op.flow, op.head)});
+  const double start = std::clamp(curves.highFlowStart, 0.0, frame.flow.maximum);
+  highFlowTop_->replace(QList<QPointF>{QPointF(start, frame.head.maximum),
+                                       QPointF(frame.flow.maximum, frame.head.maximum)});
+  highFlowBottom_->replace(QList<QPointF>{QPointF(start, 0.0), QPointF(frame.flow.maximum, 0.0)});
+  chart_->setTitle(qs(curves.circulator));
+
+  operatingPoint_->setResult(qs(text::OperatingPointText(op.flow, op.head)));
+  for (std::size_t i = 0; i < curves.flows.size(); ++i) {
+    const models::FlowShare& share = curves.flows[i];
+    kit::ResultLabel* label = flowLabel(i);
+    label->setResult(qs(text::FlowShareText(share.name, share.on, share.flow)));
+    label->show();
+  }
+  for (std::size_t i = curves.flows.size(); i < flowLabels_.size(); ++i) flowLabels_[i]->hide();
+  flowRow_->setVisible(!curves.flows.empty());
+}
+
+kit::ResultLabel* CurvesWindow::flowLabel(std::size_t i) {
+  while (flowLabels_.size() <= i) {
+    auto* label = new kit::ResultLabel(flowRow_);
+    label->setObjectName(arrayName("CurveFlow", static_cast<int>(flowLabels_.size())));
+    auto* row = static_cast<QHBoxLayout*>(flowRow_->layout());
+    row->insertWidget(row->count() - 1, label);  // before the closing stretch
+    flowLabels_.push_back(label);
+  }
+  return flowLabels_[i];
+}
+
+QImage CurvesWindow::chartImage() const { return view_->grab().toImage(); }
+
+void CurvesWindow::copyChart() { QGuiApplication::clipboard()->setImage(chartImage()); }
+
+bool CurvesWindow::writeSvg(QIODevice& device) const {
+  QSvgGenerator svg;
+  svg.setOutputDevice(&device);
+  const QSize size = view_->size();
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setTitle(windowTitle());
+  QPainter painter;
+  if (!painter.begin(&svg)) return false;
+  view_->render(&painter);
+  return painter.end();
+}
+
+bool CurvesWindow::saveChart() {
+  QString name = chooseFile_ ? chooseFile_(this) : QString();
+  if (name.isEmpty()) return false;
+  const QString suffix = QFileInfo(name).suffix();
+  const bool svg = suffix.compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
+  if (!svg && suffix.compare(QStringLiteral("png"), Qt::CaseInsensitive) != 0)
+    name += QStringLiteral(".png");
+  QFile file(name);
+  bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  if (written) {
+    written = svg ? writeSvg(file) : chartImage().save(&file, "PNG");
+    file.close();
+    written = written && file.error() == QFileDevice::NoError;
+    if (!written) file.remove();  // no half-written picture is left behind
+  }
+  if (!written)
+    showMessage(
+        this, SaveTitle,
+        QStringLiteral("The chart could not be saved to %1.").arg(QDir::toNativeSeparators(name)));
+  return written;
+}
+
+void CurvesWindow::open() {
+  if (!owner_->isVisible()) return;  // it comes with its simulator window
+  if (!place_.isEmpty()) {
+    restoreGeometry(place_);
+  } else if (!testAttribute(Qt::WA_Moved)) {
+    move(owner_->geometry().topLeft() + FirstPlace);
+  }
+  show();
+  raise();
+}
+
+void CurvesWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  applyTheme();
+  if (!event->spontaneous()) emit wanted();
+}
+
+void CurvesWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!event->spontaneous()) place_ = saveGeometry();
+}
+
+void CurvesWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  showAction_->setChecked(false);
+}
+
+void CurvesWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+    applyTheme();
+}
+
+bool CurvesWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == owner_ && !event->spontaneous()) {
+    // The chart goes and comes with its simulator window; its item stays checked meanwhile.
+    if (event->type() == QEvent::Hide && isVisible()) hide();
+    if (event->type() == QEvent::Show && showAction_->isChecked() && !isVisible()) open();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace vireloft::shell

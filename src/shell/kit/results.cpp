@@ -1,0 +1,168 @@
+#include "shell/kit/results.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "shell/kit/colours.h"
+#include "shell/kit/paint/panelcache.h"
+
+namespace vireloft::shell::kit {
+
+namespace {
+
+// Whether `text` surely fits in `width` without being laid out: every character is one the
+// program's fonts all hold (Latin-1), and the characters' advances, with a pixel to spare for
+// kerning, add up to no more than the width.
+bool surelyFits(const QString& text, int width, const QFontMetricsF& metrics) {
+  for (const QChar c : text)
+    if (c.unicode() > 0xff) return false;
+  if (text.size() * metrics.maxWidth() + 1 <= width) return true;
+  qreal advance = 1;
+  for (const QChar c : text) {
+    advance += metrics.horizontalAdvance(c);
+    if (advance > width) return false;
+  }
+  return true;
+}
+
+// Sets a tool tip only when it changes (setting one sends an event every time).
+void setTip(QWidget* widget, const QString& tip) {
+  if (widget->toolTip() != tip) widget->setToolTip(tip);
+}
+
+}  // namespace
+
+const QString& ShownText::of(const QString& text, int width, const QFont& font) {
+  if (width == width_ && text == text_) return shown_;
+  text_ = text;
+  width_ = width;
+  shown_ = surelyFits(text, width, QFontMetricsF(font))
+               ? text
+               : QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+  return shown_;
+}
+
+ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent) {
+  usePanelCache(this);
+  setReadOnly(true);
+  setFocusPolicy(Qt::ClickFocus);
+  paint(this, Tone::Result);
+  // A text too long for the box shows its beginning, however it was written.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    setCursorPosition(0);
+    updateToolTip();
+  });
+}
+
+void ResultBox::setResult(const QString& text) {
+  if (text != this->text()) setText(text);
+}
+
+QRect ResultBox::textArea() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  constexpr int HorizontalMargin = 2;  // px, as the line edit leaves beside its text
+  return style()
+      ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+      .adjusted(HorizontalMargin, 0, -HorizontalMargin, 0);
+}
+
+QString ResultBox::shownText() const {
+  if (areaWidth_ < 0) areaWidth_ = textArea().width();
+  return shown_.of(text(), areaWidth_, font());
+}
+
+void ResultBox::paintEvent(QPaintEvent* event) {
+  const QString shown = shownText();
+  if (shown == text()) {
+    QLineEdit::paintEvent(event);
+    return;
+  }
+  QPainter p(this);
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &p, this);
+  p.setPen(palette().color(QPalette::Text));
+  p.drawText(textArea(), Qt::AlignLeft | Qt::AlignVCenter, shown);
+}
+
+void ResultBox::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  areaWidth_ = -1;
+  updateToolTip();
+}
+
+void ResultBox::showEvent(QShowEvent* event) {
+  QLineEdit::showEvent(event);
+  updateToolTip();
+}
+
+void ResultBox::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    areaWidth_ = -1;
+    shown_.forget();
+    updateToolTip();
+  }
+}
+
+// A hidden box's tip is written when it is shown.
+void ResultBox::updateToolTip() {
+  if (isVisible()) setTip(this, shownText() == text() ? QString() : text());
+}
+
+ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) {}
+
+void ResultLabel::setResult(const QString& text) {
+  if (text == this->text()) return;
+  setText(text);
+  updateToolTip();
+}
+
+QString ResultLabel::shownText() const { return shown_.of(text(), contentsRect().width(), font()); }
+
+void ResultLabel::paintEvent(QPaintEvent* event) {
+  const QString shown = shownText();
+  if (shown == text()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter p(this);
+  p.setPen(palette().color(foregroundRole()));
+  p.drawText(contentsRect(), (alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft, shown);
+}
+
+void ResultLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  updateToolTip();
+}
+
+void ResultLabel::showEvent(QShowEvent* event) {
+  QLabel::showEvent(event);
+  updateToolTip();
+}
+
+void ResultLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    shown_.forget();
+    updateToolTip();
+  }
+}
+
+void ResultLabel::updateToolTip() {
+  if (isVisible()) setTip(this, shownText() == text() ? QString() : text());
+}
+
+ResultBox* resultBox(QWidget* parent, const QString& name, int width) {
+  auto* box = new ResultBox(parent);
+  box->setObjectName(name);
+  box->setFixedWidth(width);
+  return box;
+}
+
+}  // namespace vireloft::shell::kit

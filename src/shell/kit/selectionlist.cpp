@@ -1,0 +1,32 @@
+#include "shell/kit/selectionlist.h"
+
+#include <QFocusEvent>
+
+namespace vireloft::shell {
+
+SelectionList::SelectionList(QWidget* parent) : QComboBox(parent) {
+  setEditable(false);
+  setMaxVisibleItems(16);
+}
+
+SelectionList::SelectionList(const QString& objectName, const QStringList& items, int selected,
+                             QWidget* parent)
+    : SelectionList(parent) {
+  setObjectName(objectName);
+  addItems(items);
+  setCurrentIndex(selected);
+}
+
+void SelectionList::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+    emit focusGained();
+}
+
+void SelectionList::focusOutEvent(QFocusEvent* event) {
+  QComboBox::focusOutEvent(event);
+  if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+    emit focusLost();
+}
+
+}  // namespace vireloft::shell

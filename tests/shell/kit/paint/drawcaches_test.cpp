@@ -1,0 +1,396 @@
+// The drawing shortcuts of the program's own boxes and lists must look exactly like what Qt would
+// have drawn, and must draw again only what changed.
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTreeWidget>
+#include <cmath>
+
+#include "shell/kit/colours.h"
+#include "shell/kit/fonts.h"
+#include "shell/kit/frames.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/paint/listtextdelegate.h"
+#include "shell/kit/paint/panelcache.h"
+#include "support/uitest.h"
+
+using vireloft::shell::ListTextDelegate;
+using vireloft::shell::NumericField;
+
+namespace {
+
+QImage rendered(QWidget& w) {
+  QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  w.render(&image);
+  return image;
+}
+
+// The largest difference of one colour channel between two images of the same size.
+int largestDifference(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return 256;
+  int largest = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+    }
+  }
+  return largest;
+}
+
+QPalette darkPalette() {
+  QPalette p;
+  p.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+  p.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+  p.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+  p.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+  p.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
+  p.setColor(QPalette::Highlight, QColor(0x3d, 0x7a, 0xc6));
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  return p;
+}
+
+// A stock line edit and one drawn through the panel cache, side by side in one window so that
+// either can have the focus.
+struct BoxPair {
+  QWidget window;
+  QLineEdit* stock = new QLineEdit(&window);
+  QLineEdit* cached = new QLineEdit(&window);
+
+  BoxPair() {
+    vireloft::shell::usePanelCache(cached);
+    for (QLineEdit* box : {stock, cached}) {
+      box->setText(QStringLiteral("12,345"));
+      box->resize(90, stock->sizeHint().height());
+    }
+    cached->move(0, 40);
+    window.resize(100, 80);
+  }
+};
+
+// A room-list-like tree: one column of fixed-pitch one-line entries.
+QTreeWidget* makeList(QWidget* parent, const QStringList& entries, int columnWidth) {
+  auto* list = new QTreeWidget(parent);
+  list->setColumnCount(1);
+  list->setHeaderHidden(true);
+  list->setRootIsDecorated(false);
+  list->setUniformRowHeights(true);
+  list->setFont(vireloft::shell::fixedPitchFont());
+  list->header()->setSectionResizeMode(QHeaderView::Fixed);
+  list->header()->setStretchLastSection(false);
+  for (const QString& e : entries) list->addTopLevelItem(new QTreeWidgetItem(QStringList{e}));
+  list->header()->resizeSection(0, columnWidth);
+  list->resize(240, 90);
+  return list;
+}
+
+// What a window shows: its backing store, as the offscreen screen reads it (under a scale factor,
+// the offscreen screen gives the top left part of it, as many device pixels as the window has
+// logical ones).
+QImage onScreen(QWidget& window) {
+  return window.screen()
+      ->grabWindow(window.winId(), 0, 0, window.width(), window.height())
+      .toImage()
+      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// A picture of the program's kind, which fields may stand on.
+class Picture : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), QLinearGradient(0, 0, width(), height()));
+    p.drawLine(0, 0, width(), height());
+  }
+};
+
+// Fields on the window's ground, in a frame, on a picture, in a picture and over a frame's title.
+struct FieldGrounds {
+  QWidget window;
+  QGroupBox* frame = vireloft::shell::kit::frame(&window, {}, QStringLiteral("System Temperature"));
+  NumericField* inFrame = new NumericField(QStringLiteral("inFrame"), QStringLiteral("180"),
+                                           vireloft::fields::CharClass::Decimal, 0, frame);
+  NumericField* onWindow = new NumericField(QStringLiteral("onWindow"), QStringLiteral("60"),
+                                            vireloft::fields::CharClass::Decimal, 0, &window);
+  Picture* picture = new Picture(&window);
+  NumericField* overPicture = new NumericField(QStringLiteral("overPicture"), QStringLiteral("5"),
+                                               vireloft::fields::CharClass::Decimal, 0, &window);
+  Picture* holder = new Picture(&window);
+  NumericField* inPicture = new NumericField(QStringLiteral("inPicture"), QStringLiteral("10"),
+                                             vireloft::fields::CharClass::Decimal, 0, holder);
+  NumericField* overTitle = new NumericField(QStringLiteral("overTitle"), QStringLiteral("30"),
+                                             vireloft::fields::CharClass::Decimal, 0, frame);
+
+  FieldGrounds() {
+    frame->setGeometry(10, 10, 200, 90);
+    inFrame->setGeometry(20, 40, 70, 24);
+    overTitle->setGeometry(100, 0, 70, 24);
+    onWindow->setGeometry(20, 110, 70, 24);
+    picture->setGeometry(100, 110, 100, 60);
+    overPicture->setGeometry(110, 120, 70, 24);
+    holder->setGeometry(10, 180, 200, 50);
+    inPicture->setGeometry(20, 190, 70, 24);
+    window.resize(220, 240);
+  }
+
+  // What Qt itself paints: every field transparent, the whole window painted.
+  QImage qtsOwn() {
+    for (NumericField* f : window.findChildren<NumericField*>())
+      f->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    window.repaint();
+    return onScreen(window);
+  }
+
+  bool wholePixelRatio() const {
+    const qreal ratio = window.devicePixelRatioF();
+    return ratio == std::round(ratio);
+  }
+
+  // What the window shows once the fields are painted again on their own.
+  QImage fieldsAgain() {
+    for (NumericField* f : window.findChildren<NumericField*>()) f->repaint();
+    return onScreen(window);
+  }
+};
+
+}  // namespace
+
+class DrawCachesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    // The shortcuts are Fusion's; the test machine's default style may be another.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(vireloft::shell::panelCacheStyle());
+  }
+
+  // A cached panel is the panel Fusion draws: plain, focused, disabled, in a result box's colours
+  // and in a dark palette.
+  void aCachedPanelLooksLikeFusionsOwn_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("plain") << false << false << false << true;
+    QTest::newRow("focused") << false << false << true << true;
+    QTest::newRow("disabled") << false << false << false << false;
+    QTest::newRow("result box") << false << true << false << true;
+    QTest::newRow("dark, focused") << true << false << true << true;
+    QTest::newRow("dark result box") << true << true << false << true;
+  }
+  void aCachedPanelLooksLikeFusionsOwn() {
+    QFETCH(bool, dark);
+    QFETCH(bool, result);
+    QFETCH(bool, focused);
+    QFETCH(bool, enabled);
+    BoxPair pair;
+    if (dark) pair.window.setPalette(darkPalette());
+    for (QLineEdit* box : {pair.stock, pair.cached}) {
+      if (result) vireloft::shell::kit::paint(box, vireloft::shell::kit::Tone::Result);
+      box->setEnabled(enabled);
+    }
+    pair.window.show();
+    pair.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+    for (QLineEdit* box : {pair.stock, pair.cached}) {
+      if (focused) {
+        box->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), 2000);
+      } else if (QWidget* first = QApplication::focusWidget()) {
+        first->clearFocus();  // the window gave it to its first box
+      }
+      box->setProperty("image", rendered(*box));
+    }
+    QVERIFY(largestDifference(pair.stock->property("image").value<QImage>(),
+                              pair.cached->property("image").value<QImage>()) <= 1);
+  }
+
+  // The panel is drawn once for each size, state and colours, then copied.
+  void aPanelIsDrawnOnceAndCopied() {
+    BoxPair pair;
+    pair.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pair.window));
+    rendered(*pair.cached);
+    const int drawn = vireloft::shell::panelDrawings();
+    pair.cached->setText(QStringLiteral("67,890"));
+    rendered(*pair.cached);
+    rendered(*pair.cached);
+    QCOMPARE(vireloft::shell::panelDrawings(), drawn);
+    pair.cached->resize(pair.cached->width() + 7, pair.cached->height());
+    rendered(*pair.cached);
+    QCOMPARE(vireloft::shell::panelDrawings(), drawn + 1);
+    vireloft::shell::kit::paint(pair.cached, vireloft::shell::kit::Tone::Result);
+    rendered(*pair.cached);
+    QCOMPARE(vireloft::shell::panelDrawings(), drawn + 2);
+  }
+
+  // Under any other style the boxes keep the application's style.
+  void otherStylesAreLeftAlone() {
+    QStyle* windows = QStyleFactory::create(QStringLiteral("Windows"));
+    if (!windows) QSKIP("Qt was built without its Windows style");
+    QApplication::setStyle(windows);
+    QLineEdit box;
+    vireloft::shell::usePanelCache(&box);
+    QCOMPARE(box.style(), QApplication::style());
+    QVERIFY(!vireloft::shell::panelCacheStyle());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(vireloft::shell::panelCacheStyle());
+  }
+
+  // A list drawn by the delegate is the list Qt draws: entries selected or not, with the keyboard
+  // focus or not, in an active or inactive window, too wide for the column, in a dark palette.
+  void aListLooksLikeQtsOwn_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("columnWidth");
+    QTest::newRow("wide") << false << false << 220;
+    QTest::newRow("focused") << false << true << 220;
+    QTest::newRow("too narrow") << false << false << 60;
+    QTest::newRow("dark") << true << false << 220;
+    QTest::newRow("dark, focused") << true << true << 220;
+  }
+  void aListLooksLikeQtsOwn() {
+    QFETCH(bool, dark);
+    QFETCH(bool, focused);
+    QFETCH(int, columnWidth);
+    const QStringList entries{QStringLiteral("Room  1   |     4,134"),
+                              QStringLiteral("Kitchen   |    12,401"),
+                              QStringLiteral("Room  3   |         0")};
+    QWidget window;
+    if (dark) window.setPalette(darkPalette());
+    QTreeWidget* stock = makeList(&window, entries, columnWidth);
+    QTreeWidget* drawn = makeList(&window, entries, columnWidth);
+    drawn->setItemDelegate(new ListTextDelegate(drawn));
+    drawn->move(0, 100);
+    window.resize(260, 200);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (QTreeWidget* list : {stock, drawn}) {
+      list->setCurrentItem(list->topLevelItem(1));
+      if (focused) {
+        list->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(list->hasFocus(), 2000);
+      } else if (QWidget* first = QApplication::focusWidget()) {
+        first->clearFocus();  // the window gave it to its first list
+      }
+      list->setProperty("image", rendered(*list));
+    }
+    QCOMPARE(largestDifference(stock->property("image").value<QImage>(),
+                               drawn->property("image").value<QImage>()),
+             0);
+  }
+
+  // A field keeps a copy of what is under it where nothing there can change unnoticed, and is then
+  // painted alone; elsewhere it stays transparent.
+  void onlyAFieldOnPlainGroundIsOpaque() {
+    FieldGrounds g;
+    g.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g.window));
+    g.fieldsAgain();
+    // At a fractional pixel ratio the copy could not be drawn back pixel for pixel.
+    const bool whole = g.wholePixelRatio();
+    QCOMPARE(g.inFrame->testAttribute(Qt::WA_OpaquePaintEvent), whole);
+    QCOMPARE(g.onWindow->testAttribute(Qt::WA_OpaquePaintEvent), whole);
+    QVERIFY(!g.overPicture->testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(!g.inPicture->testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(!g.overTitle->testAttribute(Qt::WA_OpaquePaintEvent));
+    // A grab of the field alone is not painted over its ground: no copy is taken from it.
+    g.inFrame->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    g.inFrame->grab();
+    QVERIFY(!g.inFrame->testAttribute(Qt::WA_OpaquePaintEvent));
+  }
+
+  // An opaque field looks exactly as Qt paints it over its ground, also after what is under it
+  // changed: colours, enabled or active state, a frame moved without the field in it moving.
+  void anOpaqueFieldLooksLikeQtsOwn_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("heard");   // the field hears of the change, so its first frame is right
+    QTest::addColumn<bool>("opaque");  // afterwards
+    QTest::newRow("as shown") << QString() << true << true;
+    QTest::newRow("text selected") << QStringLiteral("select") << true << true;
+    QTest::newRow("dark palette") << QStringLiteral("dark") << true << true;
+    QTest::newRow("window disabled") << QStringLiteral("disable") << true << true;
+    QTest::newRow("frame recoloured") << QStringLiteral("recolour") << true << true;
+    QTest::newRow("frame moved") << QStringLiteral("move") << false << true;
+    QTest::newRow("frame's border now under it") << QStringLiteral("shrink") << false << false;
+  }
+  void anOpaqueFieldLooksLikeQtsOwn() {
+    QFETCH(QString, change);
+    QFETCH(bool, heard);
+    QFETCH(bool, opaque);
+    FieldGrounds g;
+    g.window.show();
+    g.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&g.window));
+    g.fieldsAgain();
+    const bool whole = g.wholePixelRatio();
+    QCOMPARE(g.inFrame->findChild<vireloft::shell::Backdrop*>()->copies(), whole ? 1 : 0);
+    if (change == QLatin1String("select")) {
+      g.inFrame->setFocus();
+      QTRY_VERIFY_WITH_TIMEOUT(g.inFrame->hasFocus(), 2000);
+      g.inFrame->selectAll();
+    } else if (change == QLatin1String("dark")) {
+      g.window.setPalette(darkPalette());
+    } else if (change == QLatin1String("disable")) {
+      g.window.setEnabled(false);
+    } else if (change == QLatin1String("move")) {
+      g.frame->move(g.frame->x() + 3, g.frame->y());
+    } else if (change == QLatin1String("recolour")) {
+      vireloft::shell::kit::paint(g.frame, vireloft::shell::kit::Tone::Warning);
+    } else if (change == QLatin1String("shrink")) {
+      g.frame->resize(g.inFrame->geometry().right() - 2, g.frame->height());
+    }
+    // The first frame after the change; a change the field cannot hear of is put right on the
+    // frame after.
+    g.window.repaint();
+    const QImage first = onScreen(g.window);
+    QTest::qWait(20);
+    const QImage shown = g.fieldsAgain();
+    QCOMPARE(g.inFrame->testAttribute(Qt::WA_OpaquePaintEvent), opaque && whole);
+    QCOMPARE(g.onWindow->testAttribute(Qt::WA_OpaquePaintEvent), whole);
+    // A transparent field is Qt's own painting, which at a fractional ratio differs by a level
+    // where Qt repaints part of a window rather than the whole.
+    if (!whole) return;
+    const QImage own = g.qtsOwn();
+    if (heard) QCOMPARE(largestDifference(first, own), 0);
+    QCOMPARE(largestDifference(shown, own), 0);
+  }
+
+  // Each entry is laid out once; a changed entry is laid out, the others are copied.
+  void anEntryIsLaidOutOnce() {
+    QWidget window;
+    QTreeWidget* list = makeList(
+        &window, {QStringLiteral("Room  1   |     4,134"), QStringLiteral("Room  2   |     4,134")},
+        220);
+    auto* delegate = new ListTextDelegate(list);
+    list->setItemDelegate(delegate);
+    window.resize(260, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    rendered(*list);
+    const int laid = delegate->layouts();
+    QCOMPARE(laid, 2);
+    rendered(*list);
+    QCOMPARE(delegate->layouts(), laid);
+    list->topLevelItem(1)->setText(0, QStringLiteral("Room  2   |     5,020"));
+    rendered(*list);
+    QCOMPARE(delegate->layouts(), laid + 1);
+  }
+};
+
+VIRELOFT_UI_TEST_MAIN(DrawCachesTest)
+#include "drawcaches_test.moc"

@@ -1,0 +1,376 @@
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QPalette>
+#include <QVBoxLayout>
+
+#include "shell/kit/colours.h"
+#include "shell/kit/frames.h"
+#include "shell/kit/numericfield.h"
+#include "shell/kit/results.h"
+#include "shell/kit/sizes.h"
+#include "shell/modulewindow.h"
+#include "support/shellfixture.h"
+#include "support/uitest.h"
+
+using namespace vireloft::shell;
+using vireloft::shell::ModuleId;
+
+class WindowKitTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // What a screen reader says a control is: its name, or for a list box (whose name on Linux is
+  // its current entry) the caption tied to it, else its description (the frame around it, which
+  // Qt also offers as a label, names no single control).
+  static QString spokenName(QWidget* w) {
+    QAccessibleInterface* ax = QAccessible::queryAccessibleInterface(w);
+    if (!ax) return {};
+    if (!qobject_cast<QComboBox*>(w)) return ax->text(QAccessible::Name);
+    for (const auto& [label, relation] : ax->relations(QAccessible::Label))
+      if (label && qobject_cast<QLabel*>(label->object())) return label->text(QAccessible::Name);
+    return ax->text(QAccessible::Description);
+  }
+
+  // A dark palette as a dark desktop theme gives it: every role dark, every text light.
+  static QPalette darkPalette() {
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::AlternateBase, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::ToolTipBase, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::ToolTipText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    return dark;
+  }
+
+ private slots:
+  void contrastRatioRunsFromOneToTwentyOne() {
+    QCOMPARE(kit::contrastRatio(Qt::black, Qt::white), 21.0);
+    QCOMPARE(kit::contrastRatio(Qt::white, Qt::black), 21.0);
+    QCOMPARE(kit::contrastRatio(QColor(0x80, 0x80, 0x80), QColor(0x80, 0x80, 0x80)), 1.0);
+  }
+
+  void everyToneIsReadableInLightAndDarkPalettes() {
+    QPalette light;
+    light.setColor(QPalette::Window, QColor(0xef, 0xef, 0xef));
+    for (const QPalette& palette : {light, darkPalette()}) {
+      for (kit::Tone tone : {kit::Tone::Result, kit::Tone::Warning}) {
+        const kit::ColourPair pair = kit::colours(tone, palette);
+        QVERIFY2(kit::contrastRatio(pair.background, pair.text) >= 4.5,
+                 qPrintable(pair.background.name() + QLatin1Char('/') + pair.text.name()));
+      }
+    }
+    // A dark palette gets a dark result box, not the light blue with light text.
+    QVERIFY(kit::colours(kit::Tone::Result, darkPalette()).background.lightness() < 128);
+    QVERIFY(kit::colours(kit::Tone::Result, light).background.lightness() >= 128);
+  }
+
+  void aResultBoxFollowsAChangeOfTheApplicationPalette() {
+    const QPalette before = QApplication::palette();
+    QWidget window;
+    kit::ResultBox* box = kit::resultBox(&window, QStringLiteral("Box"), 60);
+    QApplication::setPalette(darkPalette());
+    const kit::ColourPair dark = kit::colours(kit::Tone::Result, darkPalette());
+    QTRY_COMPARE_WITH_TIMEOUT(box->palette().color(QPalette::Base), dark.background, 2000);
+    QCOMPARE(box->palette().color(QPalette::Text), dark.text);
+    QApplication::setPalette(before);
+    QTRY_COMPARE_WITH_TIMEOUT(box->palette().color(QPalette::Base),
+                              kit::colours(kit::Tone::Result, before).background, 2000);
+  }
+
+  void aResultBoxIsReadOnlyClickFocusedAndShowsTheBeginningOfALongText() {
+    QWidget window;
+    kit::ResultBox* box = kit::resultBox(&window, QStringLiteral("TextResults(1)"), 60);
+    QCOMPARE(box->objectName(), QStringLiteral("TextResults(1)"));
+    QVERIFY(box->isReadOnly());
+    QCOMPARE(box->focusPolicy(), Qt::ClickFocus);
+    box->setResult(QStringLiteral("61469119.7"));
+    QCOMPARE(box->text(), QStringLiteral("61469119.7"));
+    QCOMPARE(box->cursorPosition(), 0);
+    box->setText(QStringLiteral("12345678901234567890"));
+    QCOMPARE(box->cursorPosition(), 0);
+  }
+
+  void aTextTooLongShowsItsBeginningAnEllipsisAndTheWholeTextAsToolTip() {
+    QWidget window;
+    kit::ResultBox* box = kit::resultBox(&window, QStringLiteral("Box"), 60);
+    kit::ResultLabel label(&window);
+    label.setFixedWidth(60);
+    window.show();
+    const QString digits = QStringLiteral("12345678901234567890");
+    box->setResult(digits);
+    label.setResult(digits);
+    for (const QString& shown : {box->shownText(), label.shownText()}) {
+      QVERIFY2(shown.startsWith(QLatin1Char('1')) && shown.endsWith(QChar(0x2026)),
+               qPrintable(shown));
+      QVERIFY(shown.size() < digits.size());
+    }
+    QCOMPARE(box->toolTip(), digits);
+    QCOMPARE(label.toolTip(), digits);
+    QCOMPARE(box->text(), digits);  // the box still holds the whole text
+
+    // A text that fits is shown whole, without a tool tip.
+    box->setResult(QStringLiteral("4.5"));
+    label.setResult(QStringLiteral("4.5"));
+    QCOMPARE(box->shownText(), QStringLiteral("4.5"));
+    QCOMPARE(label.shownText(), QStringLiteral("4.5"));
+    QVERIFY(box->toolTip().isEmpty());
+    QVERIFY(label.toolTip().isEmpty());
+
+    // Widening the box shows more of the text.
+    box->setResult(digits);
+    box->setFixedWidth(400);
+    QTRY_COMPARE_WITH_TIMEOUT(box->width(), 400, 2000);
+    QCOMPARE(box->shownText(), digits);
+    QVERIFY(box->toolTip().isEmpty());
+  }
+
+  // The shown text is worked out again for a new font, and for a text written past setResult.
+  void aResultIsShortenedAgainInAnotherFontAndForAnyText() {
+    QWidget window;
+    kit::ResultBox* box = kit::resultBox(&window, QStringLiteral("Box"), 60);
+    kit::ResultLabel label(&window);
+    label.setFixedWidth(60);
+    window.show();
+    const QString digits = QStringLiteral("12345");
+    box->setResult(digits);
+    label.setResult(digits);
+    QCOMPARE(box->shownText(), digits);
+    QCOMPARE(label.shownText(), digits);
+
+    QFont large = window.font();
+    large.setPointSize(large.pointSize() * 4);
+    box->setFont(large);
+    label.setFont(large);
+    for (const QString& shown : {box->shownText(), label.shownText()})
+      QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QCOMPARE(box->toolTip(), digits);
+    QCOMPARE(label.toolTip(), digits);
+
+    label.setText(QStringLiteral("9"));
+    QCOMPARE(label.shownText(), QStringLiteral("9"));
+  }
+
+  // A control in a frame that changes repaints the frame under it from a copy: the frame is drawn
+  // again only when it changes, or when it is shown again.
+  void aFrameIsDrawnOnceForTheControlsThatChangeInIt() {
+    QWidget window;
+    QGroupBox* box =
+        kit::frame(&window, QStringLiteral("Frameresults"), QStringLiteral("RESULTS:"));
+    auto* layout = new QVBoxLayout(box);
+    auto* label = new QLabel(QStringLiteral("0"), box);
+    layout->addWidget(label);
+    window.resize(200, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* frame = qobject_cast<kit::Frame*>(box);
+    QVERIFY(frame);
+    vireloft::testing::PaintCounter paints;
+    paints.flush();
+    const int drawn = frame->drawings();
+    QVERIFY(drawn >= 1);
+
+    paints.reset();
+    label->setText(QStringLiteral("12,345"));
+    paints.flush();
+    QVERIFY(paints.count(box) >= 1);  // under the label
+    QCOMPARE(frame->drawings(), drawn);
+
+    box->setTitle(QStringLiteral("Results"));
+    paints.flush();
+    QCOMPARE(frame->drawings(), drawn + 1);
+
+    // Hidden, the frame holds no copy: shown again, it is drawn again.
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    paints.flush();
+    QCOMPARE(frame->drawings(), drawn + 2);
+  }
+
+  void theHighFlowNoteIsAHiddenWarningFrameWithTheNote() {
+    QWidget window;
+    QGroupBox* note = kit::highFlowNote(&window);
+    QCOMPARE(note->objectName(), QStringLiteral("NoteHignFlow"));
+    QCOMPARE(note->title(), QStringLiteral("Warning"));
+    QVERIFY(note->isHidden());
+    const auto texts = note->findChildren<QLabel*>();
+    QCOMPARE(texts.size(), 1);
+    QCOMPARE(texts.front()->text(),
+             QStringLiteral("NOTE: The circulator is currently operating at low head and high flow "
+                            "rate. It suggests checking validity of the current head and flow "
+                            "rate with circulator manufacturer before basing design on this "
+                            "operating condition."));
+  }
+
+  // The warnings a window shows: its own warning frames that are not hidden within it, whatever
+  // the window itself; neither plain frames nor the warnings of its tool windows.
+  void shownWarningsAreTheWindowsOwnVisibleWarningFrames() {
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    QGroupBox* velocity =
+        kit::warningFrame(&window, QStringLiteral("Velocity"), QStringLiteral("Warning!"));
+    auto* row = new QHBoxLayout(velocity);
+    for (const char* text : {"Current Velocity", " V=", "4.5", "ft/sec"})
+      row->addWidget(kit::caption(velocity, QString::fromUtf8(text)));
+    QLabel* hiddenText = kit::caption(velocity, QStringLiteral("not shown"));
+    hiddenText->hide();
+    column->addWidget(velocity);
+    QGroupBox* hidden = kit::warningFrame(&window, QStringLiteral("Hidden"), QStringLiteral("W"));
+    kit::caption(hidden, QStringLiteral("hidden warning"));
+    hidden->hide();
+    QGroupBox* plain = kit::frame(&window, QStringLiteral("Plain"), QStringLiteral("RESULTS:"));
+    kit::caption(plain, QStringLiteral("a result"));
+    QGroupBox* note = kit::highFlowNote(&window);
+    auto* tool = new QWidget(&window, Qt::Window);
+    QGroupBox* toolWarning = kit::warningFrame(tool, QStringLiteral("Tool"), QStringLiteral("W"));
+    kit::caption(toolWarning, QStringLiteral("the tool window's warning"));
+    tool->show();
+
+    QCOMPARE(kit::shownWarnings(&window),
+             QStringList{QStringLiteral("Current Velocity V= 4.5 ft/sec")});
+    note->show();
+    QCOMPARE(kit::shownWarnings(&window).size(), 2);
+    QVERIFY(kit::shownWarnings(&window).at(1).startsWith(QStringLiteral("NOTE: The circulator")));
+    window.show();
+    QCOMPARE(kit::shownWarnings(&window).size(), 2);
+    window.hide();
+    QCOMPARE(kit::shownWarnings(&window).size(), 2);
+    QCOMPARE(kit::shownWarnings(tool), QStringList{QStringLiteral("the tool window's warning")});
+  }
+
+  // A screen reader's view of every window of the program.
+  void everyControlHasANameAndEveryFieldItsRange_data() {
+    QTest::addColumn<int>("module");
+    QTest::newRow("room") << int(ModuleId::RoomLoad);
+    QTest::newRow("baseboard") << int(ModuleId::Baseboard);
+    QTest::newRow("circuit") << int(ModuleId::Circuit);
+    QTest::newRow("tank") << int(ModuleId::Expansion);
+    QTest::newRow("fluids") << int(ModuleId::Fluids);
+  }
+  void everyControlHasANameAndEveryFieldItsRange() {
+    QFETCH(int, module);
+    vireloft::testing::ShellFixture fixture;
+    fixture.makeShell().showModule(static_cast<ModuleId>(module));
+    QWidget* window = fixture.shell()->module(static_cast<ModuleId>(module));
+    vireloft::testing::activate(window);
+    QHash<QString, QWidget*> named;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      // Parts of a composite control (a spin box's own line edit) speak through it.
+      if (w->window() != window || !(w->focusPolicy() & Qt::TabFocus) ||
+          w->metaObject() == &QWidget::staticMetaObject ||
+          qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+        continue;
+      const QString name = spokenName(w);
+      QVERIFY2(!name.trimmed().isEmpty(), qPrintable(w->objectName() + " has no name"));
+      // Two controls share a name only when they carry the same caption (two buttons
+      // "Area Volume Calculator").
+      if (QWidget* other = named.value(name)) {
+        auto* a = qobject_cast<QAbstractButton*>(w);
+        auto* b = qobject_cast<QAbstractButton*>(other);
+        QVERIFY2(a && b && a->text() == b->text(),
+                 qPrintable(w->objectName() + " and " + other->objectName() + ": " + name));
+      }
+      named.insert(name, w);
+      if (auto* field = qobject_cast<NumericField*>(w))
+        QVERIFY2(!field->toolTip().isEmpty(), qPrintable(field->objectName()));
+    }
+  }
+
+  void aFieldsTipGivesTheRangeItsRuleEnforcesWithItsUnit() {
+    vireloft::testing::ShellFixture fixture;
+    fixture.makeShell().showModule(ModuleId::Fluids);
+    QWidget* fluids = fixture.shell()->module(ModuleId::Fluids);
+    vireloft::testing::activate(fluids);
+    auto* temperature = vireloft::testing::find<NumericField>(fluids, "SYSTEMP(1)");
+    QCOMPARE(temperature->toolTip(), QStringLiteral("Accepted: 32 to 250 ° F"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(temperature)->text(QAccessible::Name),
+             QStringLiteral("Fluid Temperature="));
+
+    fixture.shell()->showModule(ModuleId::RoomLoad);
+    QWidget* room = fixture.shell()->module(ModuleId::RoomLoad);
+    vireloft::testing::activate(room);
+    // The windows' limit follows the wall and door areas as they stand.
+    auto* windows = vireloft::testing::find<NumericField>(room, "Area(1)");
+    QCOMPARE(windows->acceptedText(), QStringLiteral("Accepted: 0 to 490"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(windows)->text(QAccessible::Name),
+             QStringLiteral("Windows, Gross Area (Sq. ft)"));
+  }
+
+  // Every output of every window, at its real size, shows the beginning of a 20-digit text
+  // (with an ellipsis and the whole text in its tool tip where it cannot show all of it).
+  void everyOutputShowsTheBeginningOfALongNumber_data() {
+    everyControlHasANameAndEveryFieldItsRange_data();
+  }
+  void everyOutputShowsTheBeginningOfALongNumber() {
+    QFETCH(int, module);
+    vireloft::testing::ShellFixture fixture;
+    fixture.makeShell().showModule(static_cast<ModuleId>(module));
+    QWidget* window = fixture.shell()->module(static_cast<ModuleId>(module));
+    vireloft::testing::activate(window);
+    const QString digits = QStringLiteral("12345678901234567890");
+    int outputs = 0;
+    auto check = [&](QWidget* output, const QString& shown, const QString& tip) {
+      ++outputs;
+      QVERIFY2(shown.startsWith(QStringLiteral("1")),
+               qPrintable(output->objectName() + ": " + shown));
+      if (shown != digits) {
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(output->objectName() + ": " + shown));
+        // A hidden output writes its tip when it is shown.
+        if (output->isVisible()) QCOMPARE(tip, digits);
+      }
+    };
+    for (auto* box : window->findChildren<kit::ResultBox*>()) {
+      box->setResult(digits);
+      check(box, box->shownText(), box->toolTip());
+    }
+    for (auto* label : window->findChildren<kit::ResultLabel*>()) {
+      label->setResult(digits);
+      check(label, label->shownText(), label->toolTip());
+    }
+    QVERIFY(outputs > 0);
+  }
+
+  // Under Fusion with a dark palette, every result and warning keeps its text readable.
+  void resultsAndWarningsAreReadableInADarkTheme() {
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    QCoreApplication::processEvents();
+    vireloft::testing::ShellFixture fixture;
+    fixture.makeShell().LoadAllModules();
+    for (ModuleId id : vireloft::shell::ModuleLoadOrder) {
+      QWidget* window = fixture.shell()->module(id);
+      for (auto* box : window->findChildren<kit::ResultBox*>()) {
+        const QPalette& p = box->palette();
+        QVERIFY2(kit::contrastRatio(p.color(QPalette::Base), p.color(QPalette::Text)) >= 4.5,
+                 qPrintable(box->objectName()));
+      }
+      for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->autoFillBackground()) continue;  // painted on the window's own, readable colours
+        const QPalette& p = w->palette();
+        QVERIFY2(
+            kit::contrastRatio(p.color(w->backgroundRole()), p.color(QPalette::WindowText)) >= 4.5,
+            qPrintable(w->objectName()));
+      }
+    }
+    QApplication::setPalette(before);
+  }
+
+  void twipsConvertAtFifteenToAPixel() {
+    QCOMPARE(pixelsFromTwips(11880), 792);
+    QCOMPARE(pixelsFromTwips(8190), 546);
+    QCOMPARE(twipsFromPixels(10), 150.0);
+  }
+};
+
+VIRELOFT_UI_TEST_MAIN(WindowKitTest)
+#include "windowkit_test.moc"

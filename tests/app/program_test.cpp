@@ -91,5 +91,5 @@ class ProgramTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(ProgramTest)
+VIRELOFT_UI_TEST(ProgramTest)
 #include "program_test.moc"

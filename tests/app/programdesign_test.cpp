@@ -228,5 +228,5 @@ class ProgramDesignTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(ProgramDesignTest)
+VIRELOFT_UI_TEST(ProgramDesignTest)
 #include "programdesign_test.moc"

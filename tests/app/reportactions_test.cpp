@@ -432,5 +432,5 @@ class ReportActionsTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(ReportActionsTest)
+VIRELOFT_UI_TEST(ReportActionsTest)
 #include "reportactions_test.moc"

@@ -146,5 +146,5 @@ class ReportDocumentTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(ReportDocumentTest)
+VIRELOFT_UI_TEST(ReportDocumentTest)
 #include "reportdocument_test.moc"

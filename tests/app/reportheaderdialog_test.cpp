@@ -56,5 +56,5 @@ class ReportHeaderDialogTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(ReportHeaderDialogTest)
+VIRELOFT_UI_TEST(ReportHeaderDialogTest)
 #include "reportheaderdialog_test.moc"

@@ -157,5 +157,5 @@ class ReportSectionsTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(ReportSectionsTest)
+VIRELOFT_UI_TEST(ReportSectionsTest)
 #include "reportsections_test.moc"

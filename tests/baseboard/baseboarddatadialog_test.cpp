@@ -226,5 +226,5 @@ class BaseboardDataDialogTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(BaseboardDataDialogTest)
+VIRELOFT_UI_TEST(BaseboardDataDialogTest)
 #include "baseboarddatadialog_test.moc"

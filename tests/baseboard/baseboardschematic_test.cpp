@@ -204,5 +204,5 @@ class BaseboardSchematicTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(BaseboardSchematicTest)
+VIRELOFT_UI_TEST(BaseboardSchematicTest)
 #include "baseboardschematic_test.moc"

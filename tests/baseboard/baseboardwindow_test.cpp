@@ -718,5 +718,5 @@ class BaseboardWindowTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(BaseboardWindowTest)
+VIRELOFT_UI_TEST(BaseboardWindowTest)
 #include "baseboardwindow_test.moc"

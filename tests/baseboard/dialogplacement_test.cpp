@@ -60,5 +60,5 @@ class DialogPlacementTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(DialogPlacementTest)
+VIRELOFT_UI_TEST(DialogPlacementTest)
 #include "dialogplacement_test.moc"

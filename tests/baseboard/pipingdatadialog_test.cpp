@@ -270,5 +270,5 @@ class PipingDataDialogTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(PipingDataDialogTest)
+VIRELOFT_UI_TEST(PipingDataDialogTest)
 #include "pipingdatadialog_test.moc"

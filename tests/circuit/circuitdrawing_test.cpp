@@ -220,5 +220,5 @@ class CircuitDrawingTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(CircuitDrawingTest)
+VIRELOFT_UI_TEST(CircuitDrawingTest)
 #include "circuitdrawing_test.moc"

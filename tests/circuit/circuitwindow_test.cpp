@@ -834,5 +834,5 @@ class CircuitWindowTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(CircuitWindowTest)
+VIRELOFT_UI_TEST(CircuitWindowTest)
 #include "circuitwindow_test.moc"

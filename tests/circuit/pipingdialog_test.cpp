@@ -302,5 +302,5 @@ class PipingDialogTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(PipingDialogTest)
+VIRELOFT_UI_TEST(PipingDialogTest)
 #include "pipingdialog_test.moc"

@@ -54,9 +54,10 @@ TEST_F(ReaderTest, NamesAreCutByCharactersNotBytes) {
 TEST_F(ReaderTest, AVeryLongNameIsQuotedByItsStart) {
   const Json longName = std::string(1000, 'a');
   EXPECT_EQ(reader.name(Value(&longName, "n"), "", 16, "name"), std::string(16, 'a'));
-  EXPECT_EQ(lines(), std::vector<std::string>{"Tool: name: \"" + std::string(40, 'a') +
-                                              "...\" (1000 characters) -> \"" +
-                                              std::string(16, 'a') + "\""});
+  // Appended piece by piece: GCC 12 at -O3 sees a false bounds overflow in a chain of "+".
+  std::string expected = "Tool: name: \"";
+  expected.append(40, 'a').append("...\" (1000 characters) -> \"").append(16, 'a').append("\"");
+  EXPECT_EQ(lines(), std::vector<std::string>{expected});
 }
 
 TEST_F(ReaderTest, ListsLoseWhatTheProgramCannotHoldAndChoicesTakeTheirStart) {

@@ -351,5 +351,5 @@ class ExpansionWindowTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(ExpansionWindowTest)
+VIRELOFT_UI_TEST(ExpansionWindowTest)
 #include "expansionwindow_test.moc"

@@ -56,5 +56,5 @@ class TankIllustrationTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(TankIllustrationTest)
+VIRELOFT_UI_TEST(TankIllustrationTest)
 #include "tankillustration_test.moc"

@@ -152,5 +152,5 @@ class FluidsWindowTest : public QObject {
   QWidget* window_ = nullptr;
 };
 
-VIRELOFT_UI_TEST_MAIN(FluidsWindowTest)
+VIRELOFT_UI_TEST(FluidsWindowTest)
 #include "fluidswindow_test.moc"

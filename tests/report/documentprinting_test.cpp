@@ -115,5 +115,5 @@ class DocumentPrintingTest : public QObject {
   void pageNumberText() { QCOMPARE(PageNumberText(2, 5), QStringLiteral("Page 2 of 5")); }
 };
 
-VIRELOFT_UI_TEST_MAIN(DocumentPrintingTest)
+VIRELOFT_UI_TEST(DocumentPrintingTest)
 #include "documentprinting_test.moc"

@@ -279,5 +279,5 @@ class AreaVolumeCalcTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(AreaVolumeCalcTest)
+VIRELOFT_UI_TEST(AreaVolumeCalcTest)
 #include "areavolumecalc_test.moc"

@@ -115,5 +115,5 @@ class LossBarGraphTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(LossBarGraphTest)
+VIRELOFT_UI_TEST(LossBarGraphTest)
 #include "lossbargraph_test.moc"

@@ -106,5 +106,5 @@ class MaterialsWindowTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(MaterialsWindowTest)
+VIRELOFT_UI_TEST(MaterialsWindowTest)
 #include "materialswindow_test.moc"

@@ -652,5 +652,5 @@ class RoomLoadWindowTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(RoomLoadWindowTest)
+VIRELOFT_UI_TEST(RoomLoadWindowTest)
 #include "roomloadwindow_test.moc"

@@ -50,5 +50,5 @@ class ShapePictureTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(ShapePictureTest)
+VIRELOFT_UI_TEST(ShapePictureTest)
 #include "shapepicture_test.moc"

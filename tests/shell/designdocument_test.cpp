@@ -463,5 +463,5 @@ class DesignDocumentTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(DesignDocumentTest)
+VIRELOFT_UI_TEST(DesignDocumentTest)
 #include "designdocument_test.moc"

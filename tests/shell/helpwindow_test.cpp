@@ -140,5 +140,5 @@ class HelpWindowTest : public QObject {
   Shell* shell_ = nullptr;
 };
 
-VIRELOFT_UI_TEST_MAIN(HelpWindowTest)
+VIRELOFT_UI_TEST(HelpWindowTest)
 #include "helpwindow_test.moc"

@@ -74,5 +74,5 @@ class InfoWindowsTest : public QObject {
   Shell* shell_ = nullptr;
 };
 
-VIRELOFT_UI_TEST_MAIN(InfoWindowsTest)
+VIRELOFT_UI_TEST(InfoWindowsTest)
 #include "infowindows_test.moc"

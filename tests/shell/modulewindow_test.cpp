@@ -181,5 +181,5 @@ class ModuleWindowTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(ModuleWindowTest)
+VIRELOFT_UI_TEST(ModuleWindowTest)
 #include "modulewindow_test.moc"

@@ -73,5 +73,5 @@ class PrintingTest : public QObject {
   Shell* shell_ = nullptr;
 };
 
-VIRELOFT_UI_TEST_MAIN(PrintingTest)
+VIRELOFT_UI_TEST(PrintingTest)
 #include "printing_test.moc"

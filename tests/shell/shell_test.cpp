@@ -182,5 +182,5 @@ class ShellTest : public QObject {
   Shell* shell_ = nullptr;
 };
 
-VIRELOFT_UI_TEST_MAIN(ShellTest)
+VIRELOFT_UI_TEST(ShellTest)
 #include "shell_test.moc"

@@ -45,5 +45,5 @@ class ShellFixtureTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(ShellFixtureTest)
+VIRELOFT_UI_TEST(ShellFixtureTest)
 #include "shellfixture_test.moc"

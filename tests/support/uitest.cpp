@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -294,6 +295,48 @@ UrlRecorder::UrlRecorder() {
 UrlRecorder::~UrlRecorder() {
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+namespace {
+
+struct RegisteredTest {
+  QString name;
+  TestFactory make;
+};
+
+std::vector<RegisteredTest>& registeredTests() {
+  static std::vector<RegisteredTest> tests;
+  return tests;
+}
+
+}  // namespace
+
+bool registerTest(const char* file, TestFactory make) {
+  registeredTests().push_back({QFileInfo(QString::fromUtf8(file)).completeBaseName(), std::move(make)});
+  return true;
+}
+
+int runTests(int argc, char** argv) {
+  const auto& tests = registeredTests();
+  const bool named = argc > 1 && argv[1][0] != '-';
+  if (!named) {
+    int failed = 0;
+    for (const RegisteredTest& test : tests) failed += QTest::qExec(test.make().get(), argc, argv);
+    return failed;
+  }
+  const QString name = QString::fromLocal8Bit(argv[1]);
+  for (const RegisteredTest& test : tests) {
+    if (test.name != name) continue;
+    // The test's own arguments follow its name; Qt Test reads them after the program's name.
+    std::vector<char*> arguments{argv[0]};
+    arguments.insert(arguments.end(), argv + 2, argv + argc);
+    return QTest::qExec(test.make().get(), static_cast<int>(arguments.size()), arguments.data());
+  }
+  QStringList known;
+  for (const RegisteredTest& test : tests) known << test.name;
+  qCritical("no window test named %s; there are: %s", argv[1],
+            qPrintable(known.join(QStringLiteral(", "))));
+  return 1;
 }
 
 }  // namespace vireloft::testing

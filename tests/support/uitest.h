@@ -130,7 +130,7 @@ class MessageWatcher {
   ExpectModal expect_;
 };
 
-// Watches the whole run of a window test (VIRELOFT_UI_TEST_MAIN starts it). A modal window that no
+// Watches the whole run of a window test (the window tests' main starts it). A modal window that no
 // living declaration takes fails the running test at once, with the window's title and text, and
 // is closed, so that the test goes on and the suite never waits for a user.
 class DialogWatchdog : public QObject {
@@ -179,6 +179,13 @@ class PaintCounter : public QObject {
   QHash<const QObject*, QString> names_;
 };
 
+// The window tests of an executable, by the names of their files.
+using TestFactory = std::function<std::unique_ptr<QObject>()>;
+bool registerTest(const char* file, TestFactory make);
+// Runs the test argv[1] names (argv[2..] go to Qt Test), or every test when argv[1] names none;
+// returns the number of failures. An unknown name lists the known ones and fails.
+int runTests(int argc, char** argv);
+
 // Records the web addresses the desktop is asked to open, in place of a browser:
 //   UrlRecorder urls;  ...  urls.opened
 class UrlRecorder : public QObject {
@@ -211,17 +218,12 @@ class TestHome {
 
 }  // namespace vireloft::testing
 
-// main() of a window test: offscreen platform, a home folder of its own, C locale, the program's
-// name, the modal-window watchdog.
-#define VIRELOFT_UI_TEST_MAIN(TestClass)                                                         \
-  int main(int argc, char** argv) {                                                              \
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
-    vireloft::testing::TestHome home;                                                            \
-    QApplication app(argc, argv);                                                                \
-    QApplication::setApplicationName(QStringLiteral("Vireloft"));                                \
-    QLocale::setDefault(QLocale::c());                                                           \
-    vireloft::testing::DialogWatchdog watchdog;                                                  \
-    TestClass test;                                                                              \
-    const int failed = QTest::qExec(&test, argc, argv);                                          \
-    return failed + watchdog.outsideTests();                                                     \
+// A window test file ends with VIRELOFT_UI_TEST(TestClass), which registers its test class under
+// the file's name ("numericfield_test"). The tests of a folder share one executable, whose main
+// (uitest_main.cpp) runs the test its first argument names, with the remaining arguments for
+// Qt Test, or every registered test when none is named.
+#define VIRELOFT_UI_TEST(TestClass)                                                   \
+  namespace {                                                                          \
+  [[maybe_unused]] const bool registered##TestClass = vireloft::testing::registerTest( \
+      __FILE__, [] { return std::unique_ptr<QObject>(new TestClass); });               \
   }

@@ -63,5 +63,5 @@ class UiTestSupportTest : public QObject {
   QString output_;
 };
 
-VIRELOFT_UI_TEST_MAIN(UiTestSupportTest)
+VIRELOFT_UI_TEST(UiTestSupportTest)
 #include "uitest_test.moc"

@@ -46,5 +46,5 @@ class WatchdogProbe : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(WatchdogProbe)
+VIRELOFT_UI_TEST(WatchdogProbe)
 #include "watchdogprobe.moc"

@@ -270,5 +270,5 @@ class CurvesWindowTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(CurvesWindowTest)
+VIRELOFT_UI_TEST(CurvesWindowTest)
 #include "curveswindow_test.moc"

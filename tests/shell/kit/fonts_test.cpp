@@ -59,5 +59,5 @@ class FontsTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(FontsTest)
+VIRELOFT_UI_TEST(FontsTest)
 #include "fonts_test.moc"

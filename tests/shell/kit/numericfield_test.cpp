@@ -205,5 +205,5 @@ class NumericFieldTest : public QObject {
   std::unique_ptr<FieldWindow> window_;
 };
 
-VIRELOFT_UI_TEST_MAIN(NumericFieldTest)
+VIRELOFT_UI_TEST(NumericFieldTest)
 #include "numericfield_test.moc"

@@ -372,5 +372,5 @@ class WindowKitTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(WindowKitTest)
+VIRELOFT_UI_TEST(WindowKitTest)
 #include "windowkit_test.moc"

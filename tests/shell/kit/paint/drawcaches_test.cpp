@@ -392,5 +392,5 @@ class DrawCachesTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(DrawCachesTest)
+VIRELOFT_UI_TEST(DrawCachesTest)
 #include "drawcaches_test.moc"

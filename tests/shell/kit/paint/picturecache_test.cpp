@@ -186,5 +186,5 @@ class PictureCacheTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(PictureCacheTest)
+VIRELOFT_UI_TEST(PictureCacheTest)
 #include "picturecache_test.moc"

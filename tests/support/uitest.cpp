@@ -312,7 +312,8 @@ std::vector<RegisteredTest>& registeredTests() {
 }  // namespace
 
 bool registerTest(const char* file, TestFactory make) {
-  registeredTests().push_back({QFileInfo(QString::fromUtf8(file)).completeBaseName(), std::move(make)});
+  registeredTests().push_back(
+      {QFileInfo(QString::fromUtf8(file)).completeBaseName(), std::move(make)});
   return true;
 }
 

@@ -222,7 +222,7 @@ class TestHome {
 // the file's name ("numericfield_test"). The tests of a folder share one executable, whose main
 // (uitest_main.cpp) runs the test its first argument names, with the remaining arguments for
 // Qt Test, or every registered test when none is named.
-#define VIRELOFT_UI_TEST(TestClass)                                                   \
+#define VIRELOFT_UI_TEST(TestClass)                                                    \
   namespace {                                                                          \
   [[maybe_unused]] const bool registered##TestClass = vireloft::testing::registerTest( \
       __FILE__, [] { return std::unique_ptr<QObject>(new TestClass); });               \

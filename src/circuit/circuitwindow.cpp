@@ -258,7 +258,7 @@ void CircuitWindow::writeTexts(const CircuitTexts& texts) {
   c_.resistanceDE->setResult(qs(texts.resistanceDE));
   c_.systemResistance->setResult(qs(texts.systemResistance));
   for (int j = 0; j < ResistanceLabelCount; ++j)
-    c_.resistanceLabels[j]->setResult(qs(state_.resistanceLabels[j]));
+    c_.resistanceLabels[j]->setResult(qs(texts.resistanceLabels[j]));
 }
 
 void CircuitWindow::OpenPipingDialog(SegmentKind kind, int index) {

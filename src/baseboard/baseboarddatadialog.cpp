@@ -1,9 +1,7 @@
 #include "baseboard/baseboarddatadialog.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -37,7 +35,7 @@ void check(shell::NumericField* field, const fields::FieldRule& rule) {
 
 }  // namespace
 
-BaseboardDataDialog::BaseboardDataDialog(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+BaseboardDataDialog::BaseboardDataDialog(QWidget* mainWindow) : ToolDialog(mainWindow) {
   setObjectName(QStringLiteral("bbdatafm"));
   setWindowTitle(QStringLiteral("Baseboard Data Entry"));
 
@@ -84,7 +82,7 @@ BaseboardDataDialog::BaseboardDataDialog(QWidget* mainWindow) : QWidget(mainWind
   rows->addLayout(buttons);
 
   connect(acceptButton, &QPushButton::clicked, this, &BaseboardDataDialog::accept);
-  connect(cancelButton, &QPushButton::clicked, this, &QWidget::hide);
+  connect(cancelButton, &QPushButton::clicked, this, &ToolDialog::cancel);
 }
 
 void BaseboardDataDialog::open(int k, const BaseboardRoom& room, const QRect& anchor) {
@@ -97,9 +95,7 @@ void BaseboardDataDialog::open(int k, const BaseboardRoom& room, const QRect& an
   adjustSize();
   if (QWidget* main = parentWidget())
     move(besideAnchor(anchor, frameGeometry().size(), main->screen()->availableGeometry()));
-  show();
-  raise();
-  activateWindow();
+  showActive();
 }
 
 void BaseboardDataDialog::accept() {
@@ -109,26 +105,7 @@ void BaseboardDataDialog::accept() {
   room_.designLoad = static_cast<float>(load_->value());
   room_.baseboardType = static_cast<std::uint16_t>(type_->selected());
   room_.roomAirTemperature = StoredRoomAirTemperature(roomAir_->value());
-  emit accepted(k_, room_);
-  hide();
-}
-
-void BaseboardDataDialog::closeEvent(QCloseEvent* event) {
-  // The close box acts as Cancel: the dialog is hidden and nothing is stored.
-  event->accept();
-}
-
-void BaseboardDataDialog::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
-  if (!event->spontaneous()) emit closed();
-}
-
-void BaseboardDataDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    hide();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  acceptWith([this] { emit accepted(k_, room_); });
 }
 
 }  // namespace vireloft::baseboard

@@ -8,9 +8,9 @@
 // run. Cancel, Escape and the close box drop the edits.
 
 #include <QRect>
-#include <QWidget>
 
 #include "baseboard/seriesloop.h"
+#include "shell/kit/tooldialog.h"
 
 namespace vireloft::shell {
 class NumericField;
@@ -19,7 +19,7 @@ class SelectionList;
 
 namespace vireloft::baseboard {
 
-class BaseboardDataDialog : public QWidget {
+class BaseboardDataDialog : public shell::ToolDialog {
   Q_OBJECT
 
  public:
@@ -34,13 +34,6 @@ class BaseboardDataDialog : public QWidget {
  signals:
   // Accept: the room at loop position k + 1 as the dialog has it.
   void accepted(int k, const vireloft::baseboard::BaseboardRoom& room);
-  // The dialog was hidden, whatever hid it.
-  void closed();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void accept();

@@ -30,11 +30,10 @@ using shell::qs;
 
 namespace {
 
-// Writes a text the program puts in a field, without validating or recalculating.
+// Writes a text the program puts in a field, without validating or recalculating; a field that
+// already reads it is left as it is.
 void writeField(shell::NumericField* field, const QString& text) {
-  if (field->text() == text) return;
-  const QSignalBlocker quiet(field);
-  field->setTextWhole(text);
+  if (field->text() != text) field->writeQuietly(text);
 }
 
 QString wholeText(int value) { return qs(text::canonicalText(value)); }
@@ -87,13 +86,6 @@ void BaseboardWindow::connectInputs() {
 void BaseboardWindow::connectDialogs() {
   connect(piping_, &PipingDataDialog::accepted, this, &BaseboardWindow::acceptPiping);
   connect(data_, &BaseboardDataDialog::accepted, this, &BaseboardWindow::acceptRoom);
-  // Whatever closes a dialog, the window is usable again.
-  const auto enable = [this] {
-    setEnabled(true);
-    activateWindow();
-  };
-  connect(piping_, &PipingDataDialog::closed, this, enable);
-  connect(data_, &BaseboardDataDialog::closed, this, enable);
 }
 
 BaseboardZone& BaseboardWindow::displayedZone() {
@@ -215,14 +207,8 @@ void BaseboardWindow::setHeatingEffect(bool use) {
   RecalcAndRedraw();
 }
 
-void BaseboardWindow::disableWhileOpen(QWidget* dialog) {
-  setEnabled(false);
-  // The dialog is a window of its own: it stays usable while this one is disabled.
-  dialog->setEnabled(true);
-}
-
 void BaseboardWindow::openPiping() {
-  disableWhileOpen(piping_);
+  waitFor(piping_);
   piping_->open(system_.displayedZone, displayedZone());
 }
 
@@ -232,7 +218,7 @@ void BaseboardWindow::openBaseboardData(int k) {
       c_.schematic->layout().positions[static_cast<std::size_t>(std::min(k, SchematicSlots - 1))];
   const QRect symbol = slot.baseboard.toAlignedRect();
   const QRect anchor(c_.schematic->mapToGlobal(symbol.topLeft()), symbol.size());
-  disableWhileOpen(data_);
+  waitFor(data_);
   data_->open(k, displayedZone().rooms[static_cast<std::size_t>(k)], anchor);
 }
 

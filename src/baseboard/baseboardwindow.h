@@ -73,7 +73,6 @@ class BaseboardWindow : public shell::ModuleWindow {
   void openBaseboardData(int k);
   void acceptPiping(const BaseboardZone& edited);
   void acceptRoom(int k, const BaseboardRoom& room);
-  void disableWhileOpen(QWidget* dialog);
   // The curves of the last recalculation go to the curves window.
   void showCurves();
 

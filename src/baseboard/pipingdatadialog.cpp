@@ -1,10 +1,9 @@
 #include "baseboard/pipingdatadialog.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,7 +50,7 @@ Widget* keepingPlace(Widget* widget) {
 
 }  // namespace
 
-PipingDataDialog::PipingDataDialog(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+PipingDataDialog::PipingDataDialog(QWidget* mainWindow) : ToolDialog(mainWindow) {
   setObjectName(QStringLiteral("Pipingdata"));
   setWindowTitle(QStringLiteral("Piping Data for Zone 1"));
   auto* rows = new QVBoxLayout(this);
@@ -131,7 +130,7 @@ PipingDataDialog::PipingDataDialog(QWidget* mainWindow) : QWidget(mainWindow, Qt
   connect(tube_, &shell::SelectionList::focusGained, this, &PipingDataDialog::showPipeSizeNote);
   connect(closeNote, &QPushButton::clicked, note_, &QWidget::hide);
   connect(acceptButton, &QPushButton::clicked, this, &PipingDataDialog::accept);
-  connect(cancelButton, &QPushButton::clicked, this, &QWidget::hide);
+  connect(cancelButton, &QPushButton::clicked, this, &ToolDialog::cancel);
 }
 
 void PipingDataDialog::open(int zoneNumber, const BaseboardZone& zone) {
@@ -146,9 +145,7 @@ void PipingDataDialog::open(int zoneNumber, const BaseboardZone& zone) {
   adjustSize();
   if (QWidget* main = parentWidget())
     move(centredOn(main->screen()->availableGeometry(), frameGeometry().size()));
-  show();
-  raise();
-  activateWindow();
+  showActive();
 }
 
 void PipingDataDialog::ShowPipingFields() {
@@ -173,31 +170,12 @@ void PipingDataDialog::accept() {
     zone_.pipingCounts[static_cast<std::size_t>(i)] =
         StoredPipingCount(i, fields_[static_cast<std::size_t>(i)]->value());
   }
-  emit accepted(zone_);
-  hide();
+  acceptWith([this] { emit accepted(zone_); });
 }
 
 void PipingDataDialog::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
+  ToolDialog::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) ShowPipingFields();
-}
-
-void PipingDataDialog::closeEvent(QCloseEvent* event) {
-  // The close box acts as Cancel: the dialog is hidden and nothing is stored.
-  event->accept();
-}
-
-void PipingDataDialog::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
-  if (!event->spontaneous()) emit closed();
-}
-
-void PipingDataDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    hide();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 }  // namespace vireloft::baseboard

@@ -7,11 +7,11 @@
 // The fitting fields are kept while the IBR method hides them. The first time in a run that the
 // tube list gets the focus, a note about matching the baseboard and pipe sizes comes up.
 
-#include <QWidget>
 #include <array>
 
 #include "baseboard/baseboardfields.h"
 #include "baseboard/seriesloop.h"
+#include "shell/kit/tooldialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -27,7 +27,7 @@ namespace vireloft::baseboard {
 // The note's text, after its run of blanks.
 extern const char* const PipeSizeNoteText;
 
-class PipingDataDialog : public QWidget {
+class PipingDataDialog : public shell::ToolDialog {
   Q_OBJECT
 
  public:
@@ -44,14 +44,9 @@ class PipingDataDialog : public QWidget {
  signals:
   // Accept: the zone with the dialog's piping.
   void accepted(const vireloft::baseboard::BaseboardZone& zone);
-  // The dialog was hidden, whatever hid it.
-  void closed();
 
  protected:
   void changeEvent(QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void accept();

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "circuit/bisection.h"
-#include "circuit/circuittexts.h"
 #include "circuit/emitters.h"
 #include "circuit/valves.h"
 #include "models/circulators.h"
@@ -47,14 +46,14 @@ void RecomputeSegmentResistances(CircuitState& state, const CircuitInputs& input
     state.branchResistance[i] = state.valvesShown
                                     ? state.valveResistance[i] + segment.piping.resistance
                                     : segment.piping.resistance;
-    state.resistanceLabels[i] = SegmentLabelText(state.branchResistance[i]);
+    state.resistanceLabels[i] = {state.branchResistance[i], LabelStyle::Segment};
   }
   for (int i = 0; i <= CommonPiping; ++i) {
     CircuitSegment& segment = state.headerSegments[i];
     if (segment.useResistanceInput) continue;
     segment.piping.resistance = models::SegmentResistance(segment.piping, alpha);
     state.headerResistance[i] = segment.piping.resistance;
-    state.resistanceLabels[BranchPositions + i] = SegmentLabelText(state.headerResistance[i]);
+    state.resistanceLabels[BranchPositions + i] = {state.headerResistance[i], LabelStyle::Segment};
   }
 }
 
@@ -76,9 +75,9 @@ double NetworkResistance(CircuitState& state) {
   return r;
 }
 
-void SolveOperatingPoint(CircuitState& state, const CircuitInputs& inputs) {
-  if (state.bypassOn && BypassOpens(state, inputs)) {
-    SolveBypassOperatingPoint(state, inputs);
+void SolveOperatingPoint(CircuitState& state, const CircuitInputs& inputs, const LoopFluid& fluid) {
+  if (state.bypassOn && BypassOpens(state, inputs, fluid)) {
+    SolveBypassOperatingPoint(state, inputs, fluid);
     return;
   }
   state.operatingPointFound = true;
@@ -102,8 +101,9 @@ void SolveOperatingPoint(CircuitState& state, const CircuitInputs& inputs) {
   state.systemFlow = state.networkFlow;
 }
 
-void DistributeBranchFlows(CircuitState& state, const CircuitInputs& inputs) {
-  const double rho = CircuitDensity(inputs);
+void DistributeBranchFlows(CircuitState& state, const CircuitInputs& inputs,
+                           const LoopFluid& fluid) {
+  const double rho = fluid.density;
   state.networkPressure = PressureDrop(state.networkResistance, state.networkFlow, rho);
   const double commonPressure =
       state.headerDefined && state.systemFlow > 0.0
@@ -161,8 +161,8 @@ void DistributeBranchFlows(CircuitState& state, const CircuitInputs& inputs) {
   }
 }
 
-void ComputeShownResistances(CircuitState& state, const CircuitInputs& inputs) {
-  const double rho = CircuitDensity(inputs);
+void ComputeShownResistances(CircuitState& state, const LoopFluid& fluid) {
+  const double rho = fluid.density;
   if (state.systemFlow != 0.0)
     state.systemResistance =
         PressureHead(state.pumpPressure, rho) / std::pow(state.systemFlow, ResistanceExponent);
@@ -177,12 +177,13 @@ void ComputeShownResistances(CircuitState& state, const CircuitInputs& inputs) {
 }
 
 void RecalculateCircuit(CircuitState& state, const CircuitInputs& inputs) {
+  const LoopFluid fluid = CircuitLoopFluid(inputs);
   state.networkResistance = NetworkResistance(state);
-  SolveOperatingPoint(state, inputs);
-  DistributeBranchFlows(state, inputs);
-  ComputeShownResistances(state, inputs);
+  SolveOperatingPoint(state, inputs, fluid);
+  DistributeBranchFlows(state, inputs, fluid);
+  ComputeShownResistances(state, fluid);
   if (state.valvesShown) ComputeValveCv(state);
-  ComputeEmitterOutputs(state, inputs);
+  ComputeEmitterOutputs(state, inputs, fluid);
   state.highFlow =
       models::HighFlowWarning(inputs.circulatorIndex, static_cast<float>(state.systemFlow));
 }

@@ -7,7 +7,6 @@
 
 #include "circuit/circuit.h"
 #include "circuit/circuitfields.h"
-#include "circuit/circuittexts.h"
 #include "circuit/emitters.h"
 #include "circuit/valves.h"
 #include "models/fluids.h"
@@ -160,7 +159,7 @@ CircuitState CircuitStateOf(const CircuitDesign& design) {
     const CircuitSegment& segment = state.headerSegments[i];
     if (!segment.useResistanceInput) continue;
     state.headerResistance[i] = segment.piping.resistance;
-    state.resistanceLabels[BranchPositions + i] = SegmentLabelText(segment.piping.resistance);
+    state.resistanceLabels[BranchPositions + i] = {segment.piping.resistance, LabelStyle::Segment};
   }
   // Each branch holds its segment's resistance, typed or computed, plus the valve when shown.
   if (design.valvesShown) {

@@ -116,9 +116,9 @@ std::vector<Cells> branchResults(const CircuitState& state, const CircuitTexts& 
     rows[row++].push_back(
         withUnit(n < texts.emitterOutputs.size() ? texts.emitterOutputs[n] : "", "Btu/hr"));
     if (state.valvesShown) rows[row++].push_back(n < texts.valveCv.size() ? texts.valveCv[n] : "");
-    rows[row++].push_back(withUnit(state.resistanceLabels[n], ResistanceUnit));
+    rows[row++].push_back(withUnit(texts.resistanceLabels[n], ResistanceUnit));
     if (state.headerDefined)
-      rows[row++].push_back(withUnit(state.resistanceLabels[BranchPositions + n], ResistanceUnit));
+      rows[row++].push_back(withUnit(texts.resistanceLabels[BranchPositions + n], ResistanceUnit));
   }
   return rows;
 }
@@ -163,7 +163,7 @@ report::Section CircuitReport(const CircuitState& state, const CircuitInputs& in
   if (state.bypassOn) results.push_back({"Bypass flow", texts.bypassFlow, "GPM"});
   if (state.headerDefined)
     results.push_back({"Common piping resistance",
-                       state.resistanceLabels[BranchPositions + CommonPiping], ResistanceUnit});
+                       texts.resistanceLabels[BranchPositions + CommonPiping], ResistanceUnit});
   section.parts.push_back(report::ListPart("Results", std::move(results)));
   columns.front() = "Result";
   section.parts.push_back(

@@ -1,15 +1,8 @@
 #include "circuit/circuitstate.h"
 
 #include "models/fluids.h"
-#include "text/numbertext.h"
 
 namespace vireloft::circuit {
-
-ResistanceLabels CircuitState::AllStoredLabels() {
-  ResistanceLabels labels;
-  labels.fill(text::canonicalText(StoredSegmentResistance));
-  return labels;
-}
 
 CircuitSegment& Segment(CircuitState& state, SegmentKind kind, int index) {
   return kind == SegmentKind::Branch ? state.branchSegments.at(index)
@@ -40,6 +33,10 @@ float CircuitAlpha(const CircuitInputs& inputs) {
 double CircuitSpecificHeat(const CircuitInputs& inputs) {
   return models::LoopSpecificHeatPolynomial(inputs.fluidIndex,
                                             models::LoopFluidTemperature(inputs.supplyTemperature));
+}
+
+LoopFluid CircuitLoopFluid(const CircuitInputs& inputs) {
+  return {CircuitDensity(inputs), CircuitSpecificHeat(inputs)};
 }
 
 }  // namespace vireloft::circuit

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "models/circulators.h"
 #include "models/tubing.h"
@@ -60,7 +59,22 @@ struct CircuitInputs {
 };
 
 using SegmentResistances = std::array<double, SegmentSlots>;
-using ResistanceLabels = std::array<std::string, ResistanceLabelCount>;
+
+// How a resistance label shows its resistance: by the event that last wrote it. The texts
+// (ResistanceLabelText) turn a label into the text the window shows.
+enum class LabelStyle : std::int16_t {
+  Stored,          // never written since loading: the stored resistance as it is, "0.2751"
+  Segment,         // a piping change, a recompute or a slider move
+  BalancedBranch,  // a branch label on showing the balancing valves
+  PlainBranch,     // a branch label on hiding them
+};
+
+struct ResistanceLabel {
+  double resistance = StoredSegmentResistance;  // ft/gpm^1.75, > 0: as it was written
+  LabelStyle style = LabelStyle::Stored;
+};
+
+using ResistanceLabels = std::array<ResistanceLabel, ResistanceLabelCount>;
 
 struct CircuitState {
   // Set-up
@@ -80,9 +94,9 @@ struct CircuitState {
   std::array<float, BranchPositions> valveResistance{};  // ft/gpm^1.75, 0..50 in steps of 0.1
   std::array<BranchEmitter, BranchPositions> emitters{};
 
-  // Resistance label texts, rewritten by the events that change a resistance: 0..11 branches,
-  // 12..23 header segments, 24 the common piping. Each starts as the stored resistance, "0.2751".
-  ResistanceLabels resistanceLabels = AllStoredLabels();
+  // Resistance labels, rewritten by the events that change a resistance: 0..11 branches,
+  // 12..23 header segments, 24 the common piping. Each starts as the stored resistance.
+  ResistanceLabels resistanceLabels{};
 
   // Results: network and operating point
   bool allOff = false;              // no branch in use is on
@@ -110,8 +124,6 @@ struct CircuitState {
     r.fill(StoredSegmentResistance);
     return r;
   }
-  // Every label as the canonical text of StoredSegmentResistance.
-  static ResistanceLabels AllStoredLabels();
 };
 
 // The segment of `kind` at `index` (branch 0..11, header 0..12).
@@ -129,5 +141,12 @@ double CommonResistance(const CircuitState& state);
 double CircuitDensity(const CircuitInputs& inputs);       // lb/ft³
 float CircuitAlpha(const CircuitInputs& inputs);          // (ft²/s)^0.25
 double CircuitSpecificHeat(const CircuitInputs& inputs);  // Btu/(lb·°F)
+
+// The loop fluid as one recalculation uses it, evaluated once for all its steps.
+struct LoopFluid {
+  double density = 0.0;       // lb/ft³, > 0: CircuitDensity
+  double specificHeat = 0.0;  // Btu/(lb·°F), > 0: CircuitSpecificHeat
+};
+LoopFluid CircuitLoopFluid(const CircuitInputs& inputs);
 
 }  // namespace vireloft::circuit

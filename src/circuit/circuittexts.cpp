@@ -49,6 +49,21 @@ std::string PlainBranchLabelText(double resistance) {
   return text::formatNumber(resistance, "#.####");
 }
 
+std::string ResistanceLabelText(const ResistanceLabel& label) {
+  switch (label.style) {
+    case LabelStyle::Segment: return SegmentLabelText(label.resistance);
+    case LabelStyle::BalancedBranch: return BalancedBranchLabelText(label.resistance);
+    case LabelStyle::PlainBranch: return PlainBranchLabelText(label.resistance);
+    case LabelStyle::Stored: break;
+  }
+  return text::canonicalText(label.resistance);
+}
+
+std::string BypassRangeText(std::int16_t bypassIndex) {
+  const BypassValve& valve = BypassValves.at(bypassIndex);
+  return "Range " + text::shortestText(valve.lowest) + " To " + text::shortestText(valve.highest);
+}
+
 CircuitTexts CircuitDisplayTexts(const CircuitState& state) {
   CircuitTexts texts;
   texts.systemFlow = SystemFlowText(state.systemFlow);
@@ -73,6 +88,8 @@ CircuitTexts CircuitDisplayTexts(const CircuitState& state) {
 
   texts.resistanceDE = state.allOff ? NotApplicable : ResistanceText(state.resistanceDE);
   texts.systemResistance = state.allOff ? NotApplicable : ResistanceText(state.systemResistance);
+  for (int j = 0; j < ResistanceLabelCount; ++j)
+    texts.resistanceLabels[j] = ResistanceLabelText(state.resistanceLabels[j]);
   return texts;
 }
 

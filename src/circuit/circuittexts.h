@@ -10,10 +10,14 @@
 //   emitter output   "#######"; "0.0" for a branch without output
 //   resistances      > 9.9999 "##.##", ≥ 1 "#.###", else ".#####"; "N/A" when every branch is off
 //   valve Cv         "##.###"; "N/A" without valve resistance or without flow
-//   segment labels   ≥ 10 "###.##", else "#.####"; branch labels rewritten on showing the
-//                    balancing valves ≥ 1 "0.##0", else "0.#000"; on hiding them "#.####"
+//   resistance labels by the event that last wrote them (LabelStyle): as loaded the stored
+//                    resistance "0.2751"; a piping change, a recompute or a slider move
+//                    ≥ 10 "###.##", else "#.####"; branch labels on showing the balancing
+//                    valves ≥ 1 "0.##0", else "0.#000"; on hiding them "#.####"
+//   bypass range     "Range 0.8 To 7.3": the valve's lowest and highest threshold
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,9 +35,10 @@ struct CircuitTexts {
   std::string resistanceDE;                 // ResistDE
   std::string systemResistance;             // ResistanceSYS
   std::vector<std::string> valveCv;         // CVvalue(i), one per branch in use; empty when hidden
+  std::array<std::string, ResistanceLabelCount> resistanceLabels;  // Label15(j)
 };
 
-// The texts of the last RecalculateCircuit. The resistance labels are state.resistanceLabels.
+// The texts of the last RecalculateCircuit, with the resistance labels as they stand.
 CircuitTexts CircuitDisplayTexts(const CircuitState& state);
 
 // Which parts of the drawing, with their controls, are shown. Only the first numberOfBranches
@@ -64,5 +69,11 @@ std::string ValveCvText(float cv);
 std::string SegmentLabelText(double resistance);
 std::string BalancedBranchLabelText(double resistance);
 std::string PlainBranchLabelText(double resistance);
+// A resistance label's text, by its style: Stored the canonical text, the others as above.
+std::string ResistanceLabelText(const ResistanceLabel& label);
+
+// "Range " lowest " To " highest of bypass valve `bypassIndex` (0..9), each as the shortest text
+// of the single value.
+std::string BypassRangeText(std::int16_t bypassIndex);
 
 }  // namespace vireloft::circuit

@@ -65,10 +65,7 @@ void CircuitWindow::connectInputs() {
   connect(c_.circulator, &QComboBox::currentIndexChanged, this, &CircuitWindow::RecalculateCircuit);
   connect(c_.branchCount, &shell::NumericField::committed, this, &CircuitWindow::CheckBranchCount);
   connect(c_.branchSpinner, &QSpinBox::valueChanged, this, [this](int count) {
-    {
-      const QSignalBlocker quiet(c_.branchCount);
-      c_.branchCount->setTextWhole(QString::number(count));
-    }
+    c_.branchCount->writeQuietly(QString::number(count));
     c_.branchCount->validate();  // CheckBranchCount
   });
   connect(c_.bypassValve, &QComboBox::currentIndexChanged, this, &CircuitWindow::selectBypassValve);
@@ -168,10 +165,6 @@ CircuitDesign CircuitWindow::design() const {
 void CircuitWindow::applyDesign(const CircuitDesign& design) {
   state_ = CircuitStateOf(design);
   const CircuitInputs& in = design.inputs;
-  const auto write = [](shell::NumericField* field, const std::string& text) {
-    const QSignalBlocker quiet(field);
-    field->setTextWhole(qs(text));
-  };
   const auto select = [](shell::SelectionList* list, int index) {
     const QSignalBlocker quiet(list);
     list->setCurrentIndex(index);
@@ -182,10 +175,10 @@ void CircuitWindow::applyDesign(const CircuitDesign& design) {
     const QSignalBlocker quietNo(no);
     (first ? yes : no)->setChecked(true);
   };
-  write(c_.supply, text::shortestText(in.supplyTemperature));
+  c_.supply->writeQuietly(qs(text::shortestText(in.supplyTemperature)));
   select(c_.fluid, in.fluidIndex);
   select(c_.circulator, in.circulatorIndex);
-  write(c_.branchCount, text::canonicalText(design.numberOfBranches));
+  c_.branchCount->writeQuietly(qs(text::canonicalText(design.numberOfBranches)));
   {
     const QSignalBlocker quiet(c_.branchSpinner);
     c_.branchSpinner->setValue(design.numberOfBranches);
@@ -195,7 +188,7 @@ void CircuitWindow::applyDesign(const CircuitDesign& design) {
   choose(c_.bypassOn, c_.bypassOff, design.bypassOn);
   select(c_.bypassValve, in.bypassIndex);
   c_.range->setResult(qs(BypassRangeText(in.bypassIndex)));
-  write(c_.threshold, text::canonicalText(in.threshold));
+  c_.threshold->writeQuietly(qs(text::canonicalText(in.threshold)));
   // The items act when triggered; marking one (its group clears the other) is not an input.
   (design.showResistance ? c_.showResistance : c_.hideResistance)->setChecked(true);
   for (int i = 0; i < MaximumBranches; ++i) {
@@ -265,7 +258,7 @@ void CircuitWindow::writeTexts(const CircuitTexts& texts) {
   c_.resistanceDE->setResult(qs(texts.resistanceDE));
   c_.systemResistance->setResult(qs(texts.systemResistance));
   for (int j = 0; j < ResistanceLabelCount; ++j)
-    c_.resistanceLabels[j]->setResult(qs(state_.resistanceLabels[j]));
+    c_.resistanceLabels[j]->setResult(qs(texts.resistanceLabels[j]));
 }
 
 void CircuitWindow::OpenPipingDialog(SegmentKind kind, int index) {
@@ -275,16 +268,13 @@ void CircuitWindow::OpenPipingDialog(SegmentKind kind, int index) {
       SetSegmentMode(state_, dialog_->kind(), dialog_->index(), useResistanceInput);
     });
     connect(dialog_, &PipingDialog::accepted, this, &CircuitWindow::acceptPiping);
-    connect(dialog_, &PipingDialog::closed, this, [this] { setEnabled(true); });
   }
   PipingRecord record;
   record.kind = kind;
   record.index = index;
   record.segment = Segment(state_, kind, index);
   if (kind == SegmentKind::Branch) record.emitter = state_.emitters.at(index);
-  // The window waits while the dialog is open; the dialog itself stays usable.
-  setEnabled(false);
-  dialog_->setEnabled(true);
+  waitFor(dialog_);
   dialog_->open(record);
 }
 
@@ -293,7 +283,6 @@ void CircuitWindow::acceptPiping(const PipingEntry& piping, const EmitterEntry& 
   const int index = dialog_->index();
   if (kind == SegmentKind::Branch) AcceptEmitter(state_, index, emitter);
   AcceptSegment(state_, readInputs(), kind, index, piping);
-  setEnabled(true);
   RecalculateCircuit();
 }
 

@@ -84,9 +84,10 @@ EmitterResult EmitterOutput(const BranchEmitter& emitter, double flow, int tubeL
   return {outlet, output, true};
 }
 
-void ComputeEmitterOutputs(CircuitState& state, const CircuitInputs& inputs) {
-  const float density = static_cast<float>(CircuitDensity(inputs));
-  const float specificHeat = static_cast<float>(CircuitSpecificHeat(inputs));
+void ComputeEmitterOutputs(CircuitState& state, const CircuitInputs& inputs,
+                           const LoopFluid& fluid) {
+  const auto density = static_cast<float>(fluid.density);
+  const auto specificHeat = static_cast<float>(fluid.specificHeat);
   const int branches = std::min<int>(state.numberOfBranches, BranchPositions);
   for (int i = 0; i < branches; ++i) {
     BranchEmitter& emitter = state.emitters[i];

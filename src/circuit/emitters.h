@@ -55,7 +55,9 @@ bool EmitterActive(const BranchEmitter& emitter, double flow, float supplyTemper
 EmitterResult EmitterOutput(const BranchEmitter& emitter, double flow, int tubeLength,
                             float supplyTemperature, float density, float specificHeat);
 
-// Sets the outlet temperature and output of every branch in use.
-void ComputeEmitterOutputs(CircuitState& state, const CircuitInputs& inputs);
+// Sets the outlet temperature and output of every branch in use, for the loop fluid of the
+// inputs (CircuitLoopFluid).
+void ComputeEmitterOutputs(CircuitState& state, const CircuitInputs& inputs,
+                           const LoopFluid& fluid);
 
 }  // namespace vireloft::circuit

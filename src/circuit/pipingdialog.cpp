@@ -1,11 +1,9 @@
 #include "circuit/pipingdialog.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,14 +56,9 @@ shell::NumericField* field(const fields::FieldProfile& profile, QWidget* parent)
 
 QString fieldText(float value) { return qs(text::shortestText(value)); }
 
-void write(shell::NumericField* field, const QString& text) {
-  const QSignalBlocker quiet(field);
-  field->setTextWhole(text);
-}
-
 }  // namespace
 
-PipingDialog::PipingDialog(QWidget* circuitWindow) : QWidget(circuitWindow, Qt::Window) {
+PipingDialog::PipingDialog(QWidget* circuitWindow) : ToolDialog(circuitWindow) {
   setObjectName(QStringLiteral("CirPipingdata"));
   setWindowTitle(QStringLiteral("Define Piping "));
   auto* column = new QVBoxLayout(this);
@@ -86,7 +79,7 @@ PipingDialog::PipingDialog(QWidget* circuitWindow) : QWidget(circuitWindow, Qt::
   buttons->addWidget(cancelButton);
   column->addLayout(buttons);
   connect(acceptButton, &QPushButton::clicked, this, &PipingDialog::accept);
-  connect(cancelButton, &QPushButton::clicked, this, &QWidget::hide);
+  connect(cancelButton, &QPushButton::clicked, this, &ToolDialog::cancel);
 }
 
 QWidget* PipingDialog::buildPipingSection() {
@@ -262,11 +255,11 @@ void PipingDialog::open(const PipingRecord& record) {
       const QSignalBlocker quiet(floorConstruction_);
       floorConstruction_->setCurrentIndex(e.floorConstruction);
     }
-    write(finishFloorR_, fieldText(e.finishFloorR));
-    write(percentInFloor_, fieldText(e.percentInFloor));
-    write(roomAir_, fieldText(e.roomAir));
-    write(baseboardLength_, fieldText(e.baseboardLength));
-    write(baseboardRating_, fieldText(e.baseboardRating));
+    finishFloorR_->writeQuietly(fieldText(e.finishFloorR));
+    percentInFloor_->writeQuietly(fieldText(e.percentInFloor));
+    roomAir_->writeQuietly(fieldText(e.roomAir));
+    baseboardLength_->writeQuietly(fieldText(e.baseboardLength));
+    baseboardRating_->writeQuietly(fieldText(e.baseboardRating));
     showEmitter(type);
   }
   emitterFrame_->setVisible(branch);
@@ -277,22 +270,20 @@ void PipingDialog::open(const PipingRecord& record) {
     tube_->setCurrentIndex(piping.tubeIndex);
   }
   for (std::size_t k = 0; k < piping_.size(); ++k)
-    write(piping_[k], QString::number(piping.pipingCounts[k]));
+    piping_[k]->writeQuietly(QString::number(piping.pipingCounts[k]));
   {
     const QSignalBlocker quiet(resistanceOption_);
     (record.segment.useResistanceInput ? resistanceOption_ : tubesOption_)->setChecked(true);
   }
   showMode(record.segment.useResistanceInput);
-  write(resistance_, fieldText(record.segment.inputResistance));
+  resistance_->writeQuietly(fieldText(record.segment.inputResistance));
 
   adjustSize();
   resize(minimumSizeHint());
   const QWidget* circuit = parentWidget();
   const QPoint corner = circuit ? circuit->geometry().topLeft() : QPoint();
   move(corner + QPoint(shell::pixelsFromTwips(OpenLeft), shell::pixelsFromTwips(OpenTop)));
-  show();
-  raise();
-  activateWindow();
+  showActive();
 }
 
 PipingEntry PipingDialog::pipingEntry() const {
@@ -316,26 +307,7 @@ EmitterEntry PipingDialog::emitterEntry() const {
 }
 
 void PipingDialog::accept() {
-  emit accepted(pipingEntry(), emitterEntry());
-  hide();
-}
-
-void PipingDialog::closeEvent(QCloseEvent* event) {
-  // The close box cancels.
-  event->accept();
-}
-
-void PipingDialog::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
-  if (!event->spontaneous()) emit closed();
-}
-
-void PipingDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    hide();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  acceptWith([this] { emit accepted(pipingEntry(), emitterEntry()); });
 }
 
 }  // namespace vireloft::circuit

@@ -9,11 +9,11 @@
 // all leave without storing. The fields validate as typed (with a beep for every correction);
 // nothing is calculated until Accept.
 
-#include <QWidget>
 #include <array>
 
 #include "circuit/circuitstate.h"
 #include "circuit/pipingentry.h"
+#include "shell/kit/tooldialog.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -35,7 +35,7 @@ struct PipingRecord {
   BranchEmitter emitter;
 };
 
-class PipingDialog : public QWidget {
+class PipingDialog : public shell::ToolDialog {
   Q_OBJECT
 
  public:
@@ -56,13 +56,6 @@ class PipingDialog : public QWidget {
   void modeChosen(bool useResistanceInput);
   void accepted(const vireloft::circuit::PipingEntry& piping,
                 const vireloft::circuit::EmitterEntry& emitter);
-  // The dialog was hidden, by Accept, Cancel, its close box or Escape.
-  void closed();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QWidget* buildPipingSection();

@@ -1,6 +1,5 @@
 #include "circuit/pipingentry.h"
 
-#include "circuit/circuittexts.h"
 #include "models/tubing.h"
 #include "text/numbertext.h"
 
@@ -39,7 +38,7 @@ void AcceptSegment(CircuitState& state, const CircuitInputs& inputs, SegmentKind
   } else {
     state.headerResistance[index] = shown;
   }
-  state.resistanceLabels[labelIndex(kind, index)] = SegmentLabelText(shown);
+  state.resistanceLabels[labelIndex(kind, index)] = {shown, LabelStyle::Segment};
 }
 
 void AcceptEmitter(CircuitState& state, int branch, const EmitterEntry& entry) {

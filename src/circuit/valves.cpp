@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "circuit/circuittexts.h"
 #include "models/circulators.h"
 #include "models/tubing.h"
-#include "text/numbertext.h"
 
 namespace vireloft::circuit {
 namespace {
@@ -39,13 +37,12 @@ const std::array<BypassValve, BypassValveCount> BypassValves = {{
     {"Oventrop 1085010 & 1085210 (1-1/4)", 0.73f, 7.3f, 0.08317f},
 }};
 
-std::string BypassRangeText(std::int16_t bypassIndex) {
-  const BypassValve& valve = BypassValves.at(bypassIndex);
-  return "Range " + text::shortestText(valve.lowest) + " To " + text::shortestText(valve.highest);
+bool BypassOpens(const CircuitState& state, const CircuitInputs& inputs) {
+  return BypassOpens(state, inputs, CircuitLoopFluid(inputs));
 }
 
-bool BypassOpens(const CircuitState& state, const CircuitInputs& inputs) {
-  const double rho = CircuitDensity(inputs);
+bool BypassOpens(const CircuitState& state, const CircuitInputs& inputs, const LoopFluid& fluid) {
+  const double rho = fluid.density;
   const double rn = state.networkResistance;
   // The network flow at which the pressure across the network reaches the threshold.
   const double x =
@@ -55,8 +52,9 @@ bool BypassOpens(const CircuitState& state, const CircuitInputs& inputs) {
   return h > 0.0;
 }
 
-void SolveBypassOperatingPoint(CircuitState& state, const CircuitInputs& inputs) {
-  const double rho = CircuitDensity(inputs);
+void SolveBypassOperatingPoint(CircuitState& state, const CircuitInputs& inputs,
+                               const LoopFluid& fluid) {
+  const double rho = fluid.density;
   const double rn = state.networkResistance;
   const double rc = CommonResistance(state);
   const double t = inputs.threshold;
@@ -112,7 +110,7 @@ void SetValveResistance(CircuitState& state, int branch, int sliderValue) {
   state.branchResistance[branch] = segment.useResistanceInput
                                        ? segment.piping.resistance
                                        : state.valveResistance[branch] + segment.piping.resistance;
-  state.resistanceLabels[branch] = SegmentLabelText(state.branchResistance[branch]);
+  state.resistanceLabels[branch] = {state.branchResistance[branch], LabelStyle::Segment};
 }
 
 void ShowBalancingValves(CircuitState& state) {
@@ -120,7 +118,7 @@ void ShowBalancingValves(CircuitState& state) {
   for (int i = 0; i < BranchPositions; ++i) {
     state.branchResistance[i] =
         state.valveResistance[i] + state.branchSegments[i].piping.resistance;
-    state.resistanceLabels[i] = BalancedBranchLabelText(state.branchResistance[i]);
+    state.resistanceLabels[i] = {state.branchResistance[i], LabelStyle::BalancedBranch};
   }
 }
 
@@ -128,7 +126,7 @@ void HideBalancingValves(CircuitState& state) {
   state.valvesShown = false;
   for (int i = 0; i < BranchPositions; ++i) {
     state.branchResistance[i] = state.branchSegments[i].piping.resistance;
-    state.resistanceLabels[i] = PlainBranchLabelText(state.branchResistance[i]);
+    state.resistanceLabels[i] = {state.branchResistance[i], LabelStyle::PlainBranch};
   }
 }
 

@@ -11,7 +11,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "circuit/circuitstate.h"
@@ -29,26 +28,27 @@ struct BypassValve {
 
 extern const std::array<BypassValve, BypassValveCount> BypassValves;
 
-// "Range " lowest " To " highest, each as the shortest text of the single value.
-std::string BypassRangeText(std::int16_t bypassIndex);
-
 // Whether the bypass valve opens: the circulator's head at the network flow that reaches the
-// threshold exceeds the losses of the network and the common piping at that flow.
+// threshold exceeds the losses of the network and the common piping at that flow. The second
+// form takes the loop fluid a recalculation has already evaluated.
 bool BypassOpens(const CircuitState& state, const CircuitInputs& inputs);
+bool BypassOpens(const CircuitState& state, const CircuitInputs& inputs, const LoopFluid& fluid);
 
 // Sets networkFlow, bypassFlow and systemFlow for an open bypass valve. With every branch off
 // the whole circulator flow passes the valve.
-void SolveBypassOperatingPoint(CircuitState& state, const CircuitInputs& inputs);
+void SolveBypassOperatingPoint(CircuitState& state, const CircuitInputs& inputs,
+                               const LoopFluid& fluid);
 
 constexpr int SliderMaximum = 500;  // slider positions 0 (top) .. 500 (bottom)
 
 // A balancing slider moved to `sliderValue`: the valve resistance becomes sliderValue / 10 and
 // the branch resistance follows, except for a branch with a typed resistance, which keeps its
-// typed value. Rewrites the branch's resistance label.
+// typed value. Rewrites the branch's resistance label (LabelStyle::Segment).
 void SetValveResistance(CircuitState& state, int branch, int sliderValue);
 
 // Showing the valves adds each valve's resistance to its branch, typed or not; hiding them takes
-// it away. Both rewrite the twelve branch resistance labels; the valve settings stay.
+// it away. Both rewrite the twelve branch resistance labels (LabelStyle::BalancedBranch,
+// LabelStyle::PlainBranch); the valve settings stay.
 void ShowBalancingValves(CircuitState& state);
 void HideBalancingValves(CircuitState& state);
 

@@ -62,8 +62,7 @@ void ExpansionTankWindow::ExpansionRecalculate() {
 
 void ExpansionTankWindow::applyDesign(const ExpansionDesign& design) {
   const auto write = [](shell::NumericField* field, const std::string& text) {
-    const QSignalBlocker quiet(field);
-    field->setTextWhole(qs(text));
+    field->writeQuietly(qs(text));
   };
   const auto select = [](shell::SelectionList* list, int index) {
     const QSignalBlocker quiet(list);
@@ -91,10 +90,7 @@ void ExpansionTankWindow::writeTexts(const ExpansionTexts& texts, bool pressureW
 }
 
 void ExpansionTankWindow::zeroTubeLengths() {
-  for (shell::NumericField* field : c_.lengths) {
-    const QSignalBlocker quiet(field);
-    field->setTextWhole(QStringLiteral("0"));
-  }
+  for (shell::NumericField* field : c_.lengths) field->writeQuietly(QStringLiteral("0"));
   ExpansionRecalculate();
 }
 

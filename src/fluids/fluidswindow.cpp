@@ -37,10 +37,7 @@ void FluidsWindow::applyDesign(const FluidsDesign& design) {
     const QSignalBlocker quiet(c_.fluid);
     c_.fluid->setCurrentIndex(design.fluid);
   }
-  {
-    const QSignalBlocker quiet(c_.temperature);
-    c_.temperature->setTextWhole(qs(text::shortestText(design.temperature)));
-  }
+  c_.temperature->writeQuietly(qs(text::shortestText(design.temperature)));
   ShowFluidProperties();
 }
 

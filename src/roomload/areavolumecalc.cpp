@@ -1,6 +1,6 @@
 #include "roomload/areavolumecalc.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,7 +12,6 @@
 
 #include "roomload/shapepicture.h"
 #include "shell/kit/frames.h"
-#include "shell/kit/keyboard.h"
 #include "shell/kit/numericfield.h"
 #include "shell/kit/qtext.h"
 #include "shell/kit/results.h"
@@ -45,8 +44,7 @@ shell::kit::ResultBox* readOnlyBox(const QString& name, const QString& text, int
 
 }  // namespace
 
-AreaVolumeCalc::AreaVolumeCalc(QWidget* roomWindow) : QWidget(roomWindow, Qt::Window) {
-  shell::kit::closeOnEscape(this);  // as its close box: Cancel
+AreaVolumeCalc::AreaVolumeCalc(QWidget* roomWindow) : ToolDialog(roomWindow) {
   setObjectName(QStringLiteral("AreaVolumeCalc"));
   setWindowTitle(QStringLiteral("Area Volume Calculator "));
   auto* columns = new QHBoxLayout(this);
@@ -177,9 +175,7 @@ void AreaVolumeCalc::open(int button, const QStringList& totals) {
   testInputFt(button == 1 ? 13 : 0);
   for (int n = 0; n < OutputCount && n < totals.size(); ++n)
     outputs_[static_cast<std::size_t>(n)]->setText(totals[n]);
-  show();
-  raise();
-  activateWindow();
+  showActive();
 }
 
 void AreaVolumeCalc::ShowOneGraphic(int k) {
@@ -235,27 +231,15 @@ QStringList AreaVolumeCalc::totals() const {
 }
 
 void AreaVolumeCalc::accept() {
-  emit accepted(totals());
-  hide();
-}
-
-void AreaVolumeCalc::cancel() {
-  emit cancelled();
-  hide();
+  acceptWith([this] { emit accepted(totals()); });
 }
 
 void AreaVolumeCalc::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
+  ToolDialog::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
     outputFrame_->show();
     outputOptions_[0]->setFocus(Qt::OtherFocusReason);
   }
-}
-
-void AreaVolumeCalc::closeEvent(QCloseEvent* event) {
-  // The close box leaves the calculator like "Cancel all changes  EXIT".
-  if (isVisible()) emit cancelled();
-  event->accept();
 }
 
 bool AreaVolumeCalc::eventFilter(QObject* watched, QEvent* event) {
@@ -267,7 +251,7 @@ bool AreaVolumeCalc::eventFilter(QObject* watched, QEvent* event) {
       markActiveOutput(n);
     }
   }
-  return QWidget::eventFilter(watched, event);
+  return ToolDialog::eventFilter(watched, event);
 }
 
 }  // namespace vireloft::roomload

@@ -3,14 +3,14 @@
 // its dimensions in feet and inches and adds the result to one of six running totals (the wall,
 // window, door, ceiling and floor areas and the volume of the current room), the active one shown
 // in red. "Accept" hands the totals back to the room window, which tests them like typed input;
-// "Cancel" (and the window's close box) drops them. Shape inputs survive between openings; the
-// totals are reloaded from the room window each time.
+// "Cancel" (and the window's close box and Escape) drops them (cancelled()). Shape inputs survive
+// between openings; the totals are reloaded from the room window each time.
 
 #include <QStringList>
-#include <QWidget>
 #include <array>
 
 #include "roomload/areavolume.h"
+#include "shell/kit/tooldialog.h"
 
 class QGroupBox;
 class QHBoxLayout;
@@ -23,7 +23,7 @@ class NumericField;
 
 namespace vireloft::roomload {
 
-class AreaVolumeCalc : public QWidget {
+class AreaVolumeCalc : public shell::ToolDialog {
   Q_OBJECT
 
  public:
@@ -42,11 +42,9 @@ class AreaVolumeCalc : public QWidget {
 
  signals:
   void accepted(const QStringList& totals);
-  void cancelled();
 
  protected:
   void changeEvent(QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -57,7 +55,6 @@ class AreaVolumeCalc : public QWidget {
   void addToTotal();
   void clearTotal();
   void accept();
-  void cancel();
   QStringList totals() const;
 
   std::array<QGroupBox*, ShapeCount> panels_{};

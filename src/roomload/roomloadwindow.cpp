@@ -129,8 +129,7 @@ void RoomLoadWindow::keepUnderfloorNotWarmerThanIndoor() {
 }
 
 void RoomLoadWindow::enterAsTyped(shell::NumericField* field, const QString& text) {
-  const QSignalBlocker quiet(field);
-  field->setTextWhole(text);
+  field->writeQuietly(text);
   field->validate();
   for (const StoredField& s : storedFields_)
     if (s.field == field) store(s);
@@ -309,29 +308,19 @@ void RoomLoadWindow::applyDesign(const RoomLoadDesign& design) {
   ShowRoomResults(state_.CurrentRoom);
 }
 
-void RoomLoadWindow::setRoomInputEnabled(bool enabled) {
-  setEnabled(enabled);
-  if (enabled) return;
-  // The window's own tool windows stay usable while it is disabled.
-  if (calculator_) calculator_->setEnabled(true);
-  if (materials_) materials_->setEnabled(true);
-}
-
 void RoomLoadWindow::OpenAreaVolumeCalc(int button) {
-  setRoomInputEnabled(false);
   if (!calculator_) {
     calculator_ = new AreaVolumeCalc(this);
-    calculator_->setEnabled(true);
     connect(calculator_, &AreaVolumeCalc::accepted, this, &RoomLoadWindow::acceptAreaVolume);
     connect(calculator_, &AreaVolumeCalc::cancelled, this, &RoomLoadWindow::cancelAreaVolume);
   }
+  waitFor(calculator_);
   const QStringList outputs = {c_.area[0]->text(), c_.area[1]->text(),   c_.area[2]->text(),
                                c_.area[3]->text(), c_.floors[0]->text(), c_.roomVolume->text()};
   calculator_->open(button, outputs);
 }
 
 void RoomLoadWindow::acceptAreaVolume(const QStringList& outputs) {
-  setRoomInputEnabled(true);
   shell::NumericField* targets[6] = {c_.area[0], c_.area[1],   c_.area[2],
                                      c_.area[3], c_.floors[0], c_.roomVolume};
   // Each output is entered as if typed, then the room is calculated once.
@@ -339,10 +328,7 @@ void RoomLoadWindow::acceptAreaVolume(const QStringList& outputs) {
   CalculateRoomLoad(state_.CurrentRoom);
 }
 
-void RoomLoadWindow::cancelAreaVolume() {
-  setRoomInputEnabled(true);
-  CalculateRoomLoad(state_.CurrentRoom);
-}
+void RoomLoadWindow::cancelAreaVolume() { CalculateRoomLoad(state_.CurrentRoom); }
 
 void RoomLoadWindow::ShowMaterialsList() {
   if (!materials_) materials_ = new MaterialsWindow(this);

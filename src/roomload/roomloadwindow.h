@@ -77,7 +77,6 @@ class RoomLoadWindow : public shell::ModuleWindow {
   void testRoomname();
   void acceptAreaVolume(const QStringList& outputs);
   void cancelAreaVolume();
-  void setRoomInputEnabled(bool enabled);
   QString fieldText(float value) const;
 
   RoomLoadControls c_;

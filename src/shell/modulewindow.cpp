@@ -14,6 +14,7 @@
 #include "shell/icons.h"
 #include "shell/kit/qtext.h"
 #include "shell/kit/sizes.h"
+#include "shell/kit/tooldialog.h"
 #include "shell/printing.h"
 #include "shell/shell.h"
 #include "shell/website.h"
@@ -208,6 +209,26 @@ QMenu* ModuleWindow::addMenu(const QString& title) {
   auto* menu = new QMenu(title, this);
   menuBar()->insertMenu(helpMenu_, menu);
   return menu;
+}
+
+void ModuleWindow::waitFor(ToolDialog* dialog) {
+  stopWaiting();
+  setEnabled(false);
+  // Tool windows are windows of their own: disabling this one must not take them with it.
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->windowType() == Qt::Window) child->setEnabled(true);
+  dialog->setEnabled(true);
+  waitClosing_ = connect(dialog, &ToolDialog::closing, this, [this] { setEnabled(true); });
+  waitClosed_ = connect(dialog, &ToolDialog::closed, this, [this] {
+    stopWaiting();
+    setEnabled(true);
+    activateWindow();
+  });
+}
+
+void ModuleWindow::stopWaiting() {
+  disconnect(waitClosing_);
+  disconnect(waitClosed_);
 }
 
 void ModuleWindow::closeEvent(QCloseEvent* event) {

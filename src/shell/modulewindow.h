@@ -8,6 +8,10 @@
 // "About Vireloft"), Ctrl+1 .. Ctrl+5 for the five tools, Ctrl+Q as EXIT, and a content that
 // scrolls when the screen is too small. EXIT, Ctrl+Q and the close box first let the user save
 // changes not saved to the design's file, or stay.
+//
+// While one of its tool dialogs is open (waitFor) the window takes no input; the dialog and the
+// window's other tool windows stay usable, and whatever closes the dialog enables the window again
+// and makes it the active window.
 
 #include <QMainWindow>
 
@@ -20,6 +24,7 @@ class QPushButton;
 namespace vireloft::shell {
 
 class Shell;
+class ToolDialog;
 
 class ModuleWindow : public QMainWindow {
   Q_OBJECT
@@ -41,6 +46,13 @@ class ModuleWindow : public QMainWindow {
   QWidget* highFlowNote() const { return highFlowNote_; }
   void setHighFlowNote(QWidget* note) { highFlowNote_ = note; }
 
+  // The window waits for `dialog`, one of its tool dialogs, about to be shown: it is disabled
+  // until the dialog closes (Accept, Cancel, Escape, the close box). It is enabled again as the
+  // dialog starts to close, before the dialog hands anything back, and becomes the active window
+  // once the dialog is hidden. The dialog and the window's other tool windows (child windows)
+  // stay usable meanwhile.
+  void waitFor(ToolDialog* dialog);
+
  signals:
   // The module's inputs may have changed: each module emits it after every recalculation (and
   // after any change of its design that needs none), so that the title can mark unsaved changes.
@@ -55,6 +67,8 @@ class ModuleWindow : public QMainWindow {
   // The recent designs and whether there is a design to recover, as they stand now.
   void refreshFileMenu();
   void exitProgram();
+  // Drops the connections of the dialog waited for.
+  void stopWaiting();
 
   ModuleId id_;
   Shell& shell_;
@@ -63,6 +77,8 @@ class ModuleWindow : public QMainWindow {
   QAction* helpMenu_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   QAction* recoverItem_ = nullptr;
+  QMetaObject::Connection waitClosing_;  // the dialog waited for starts to close
+  QMetaObject::Connection waitClosed_;   // the dialog waited for is hidden
 };
 
 }  // namespace vireloft::shell

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "circuit/circuittexts.h"
 #include "models/circulators.h"
 #include "models/fluids.h"
 
@@ -49,10 +50,11 @@ TEST(CircuitStateTest, StartsWithTheStoredResistanceEverywhere) {
     EXPECT_TRUE(state.branchOn[i]);
     EXPECT_EQ(state.valveResistance[i], 0.0f);
     EXPECT_EQ(state.emitters[i].type, EmitterType::None);
-    EXPECT_EQ(state.resistanceLabels[i], ".2751");  // rewritten when the valves are hidden
+    // Rewritten when the valves are hidden.
+    EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[i]), ".2751");
   }
   for (int i = BranchPositions; i < ResistanceLabelCount; ++i)
-    EXPECT_EQ(state.resistanceLabels[i], "0.2751");
+    EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[i]), "0.2751");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -231,11 +233,11 @@ TEST(SegmentResistanceTest, TheStoredValueHoldsUntilTheSegmentsAreRecomputed) {
   RecomputeSegmentResistances(state, inputs);
   for (int i = 0; i < BranchPositions; ++i) {
     EXPECT_NEAR(state.branchResistance[i], 0.27961, 0.000005);
-    EXPECT_EQ(state.resistanceLabels[i], ".2796");
+    EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[i]), ".2796");
   }
   for (int i = 0; i <= CommonPiping; ++i) {
     EXPECT_NEAR(state.headerResistance[i], 0.27961, 0.000005);
-    EXPECT_EQ(state.resistanceLabels[BranchPositions + i], ".2796");
+    EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[BranchPositions + i]), ".2796");
   }
   RecalculateCircuit(state, inputs);
   EXPECT_LT(state.systemFlow, 7.3355 - 0.03);
@@ -248,16 +250,16 @@ TEST(SegmentResistanceTest, TypedResistancesIgnoreTemperatureAndFluid) {
   typed.useResistanceInput = true;
   typed.piping.resistance = 0.5;
   state.branchResistance[0] = 0.5;
-  state.resistanceLabels[0] = ".5";
+  state.resistanceLabels[0] = {0.5, LabelStyle::Segment};
   state.headerSegments[CommonPiping].useResistanceInput = true;  // keeps its stored 0.2751
 
   for (const CircuitInputs& inputs : {inputsAt(120.0f, 0), inputsAt(250.0f, 8)}) {
     RecomputeSegmentResistances(state, inputs);
     EXPECT_EQ(typed.piping.resistance, 0.5);
     EXPECT_EQ(state.branchResistance[0], 0.5);
-    EXPECT_EQ(state.resistanceLabels[0], ".5");
+    EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[0]), ".5");
     EXPECT_EQ(state.headerResistance[CommonPiping], 0.2751);
-    EXPECT_EQ(state.resistanceLabels[24], "0.2751");
+    EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[24]), "0.2751");
     // Tubes and fittings follow the fluid: r = alpha · c · Le.
     const double computed = CircuitAlpha(inputs) * 0.061957 * 100.0;
     EXPECT_NEAR(state.branchResistance[1], computed, computed * 1e-6);
@@ -272,9 +274,9 @@ TEST(SegmentResistanceTest, ARecomputedBranchKeepsItsShownValveResistance) {
   state.valvesShown = true;
   RecomputeSegmentResistances(state, CircuitInputs{});
   EXPECT_NEAR(state.branchResistance[0], 2.5 + 0.27961, 0.000005);
-  EXPECT_EQ(state.resistanceLabels[0], "2.7796");
+  EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[0]), "2.7796");
   EXPECT_NEAR(state.branchResistance[1], 12.27961, 0.000005);
-  EXPECT_EQ(state.resistanceLabels[1], "12.28");
+  EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[1]), "12.28");
   state.valvesShown = false;
   RecomputeSegmentResistances(state, CircuitInputs{});
   EXPECT_NEAR(state.branchResistance[0], 0.27961, 0.000005);

@@ -42,10 +42,10 @@ TEST(CircuitDesignTest, OpeningTheStartComputesEverySegmentForItsFluid) {
   for (int i = 0; i < SegmentSlots; ++i) {
     if (i < BranchPositions) {
       EXPECT_NEAR(state.branchResistance[i], DefaultSegmentResistance, 5e-5) << i;
-      EXPECT_EQ(state.resistanceLabels[i], ".2796") << i;
+      EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[i]), ".2796") << i;
     }
     EXPECT_NEAR(state.headerResistance[i], DefaultSegmentResistance, 5e-5) << i;
-    EXPECT_EQ(state.resistanceLabels[BranchPositions + i], ".2796") << i;
+    EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[BranchPositions + i]), ".2796") << i;
   }
 }
 
@@ -67,14 +67,14 @@ TEST(CircuitDesignTest, OpeningTheSampleSetsUpTheCircuitAsTheUserWould) {
   EXPECT_NE(state.branchSegments[0].piping.resistance, StoredSegmentResistance);
   EXPECT_EQ(state.branchSegments[0].piping.resistance, first);
   EXPECT_DOUBLE_EQ(state.branchResistance[0], 12.0 + first);
-  EXPECT_EQ(state.resistanceLabels[0], BalancedBranchLabelText(12.0 + first));
+  EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[0]), BalancedBranchLabelText(12.0 + first));
   // Typed resistances are used as typed, the shown valve added to the branch.
   EXPECT_EQ(state.branchResistance[1], 0.5);
-  EXPECT_EQ(state.resistanceLabels[1], "0.5000");
+  EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[1]), "0.5000");
   EXPECT_DOUBLE_EQ(state.branchResistance[2],
                    4.5 + models::SegmentResistance(sample.branchSegments[2].piping, alpha));
   EXPECT_EQ(state.headerResistance[2], 0.02);
-  EXPECT_EQ(state.resistanceLabels[BranchPositions + 2], ".02");
+  EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[BranchPositions + 2]), ".02");
   EXPECT_EQ(state.headerResistance[CommonPiping], 0.05);
   EXPECT_DOUBLE_EQ(state.headerResistance[0],
                    models::SegmentResistance(sample.headerSegments[0].piping, alpha));

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "circuit/circuittexts.h"
 #include "models/fluids.h"
 
 namespace vireloft::circuit {
@@ -78,7 +79,8 @@ TEST(CircuitFluidTest, EveryFluidHasFinitePositivePropertiesAcrossTheSupplyRange
 
 TEST(CircuitStateTest, EveryLabelStartsAsTheStoredResistance) {
   const CircuitState state;
-  for (const std::string& label : state.resistanceLabels) EXPECT_EQ(label, "0.2751");
+  for (const ResistanceLabel& label : state.resistanceLabels)
+    EXPECT_EQ(ResistanceLabelText(label), "0.2751");
   for (double r : state.branchResistance) EXPECT_EQ(r, StoredSegmentResistance);
   for (double r : state.headerResistance) EXPECT_EQ(r, StoredSegmentResistance);
 }

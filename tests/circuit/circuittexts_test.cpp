@@ -81,6 +81,57 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{PlainBranchLabelText,     0.2751,  ".2751"}));
 // clang-format on
 
+struct LabelCase {
+  ResistanceLabel label;
+  const char* text;
+};
+
+class ResistanceLabelTextTest : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(ResistanceLabelTextTest, WritesTheResistanceAsTheEventThatLastWroteIt) {
+  EXPECT_EQ(ResistanceLabelText(GetParam().label), GetParam().text);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Styles, ResistanceLabelTextTest,
+    ::testing::Values(
+        LabelCase{{0.2751,  LabelStyle::Stored},         "0.2751"},   // as loaded
+        LabelCase{{0.2751,  LabelStyle::Segment},        ".2751"},
+        LabelCase{{12.2751, LabelStyle::Segment},        "12.28"},
+        LabelCase{{0.2751,  LabelStyle::BalancedBranch}, "0.2751"},
+        LabelCase{{12.2751, LabelStyle::BalancedBranch}, "12.275"},
+        LabelCase{{0.2751,  LabelStyle::PlainBranch},    ".2751"},
+        LabelCase{{12.2751, LabelStyle::PlainBranch},    "12.2751"}));
+// clang-format on
+
+struct RangeCase {
+  std::int16_t index;
+  const char* range;
+};
+
+class BypassRangeTextTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(BypassRangeTextTest, ShowsTheValvesLowestAndHighestThreshold) {
+  EXPECT_EQ(BypassRangeText(GetParam().index), GetParam().range);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, BypassRangeTextTest,
+    ::testing::Values(
+        RangeCase{0, "Range 1.42 To 8.52"},
+        RangeCase{1, "Range 1.42 To 8.52"},
+        RangeCase{2, "Range 0.8 To 7.3"},
+        RangeCase{3, "Range 0.8 To 7.3"},
+        RangeCase{4, "Range 0.8 To 7.3"},
+        RangeCase{5, "Range 1.5 To 15"},
+        RangeCase{6, "Range 3 To 17"},
+        RangeCase{7, "Range 0.73 To 7.3"},
+        RangeCase{8, "Range 0.73 To 7.3"},
+        RangeCase{9, "Range 0.73 To 7.3"}));
+// clang-format on
+
 // ---------------------------------------------------------------------------------------------
 // Whole circuits ("Taco 007", water, supply 180 °F)
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "circuit/circuit.h"
+#include "circuit/circuittexts.h"
 #include "circuit/valves.h"
 
 namespace vireloft::circuit {
@@ -59,7 +60,7 @@ TEST_P(AcceptTubesTest, ComputesTheResistanceForTheCurrentFluid) {
   const double used = c.kind == SegmentKind::Branch ? state.branchResistance[c.index]
                                                     : state.headerResistance[c.index];
   EXPECT_EQ(used, segment.piping.resistance);
-  EXPECT_EQ(state.resistanceLabels[c.label], c.labelText);
+  EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[c.label]), c.labelText);
 }
 
 // clang-format off
@@ -81,7 +82,7 @@ TEST(AcceptTubesTest, LabelsOfTenOrMoreShowTwoDecimals) {
   AcceptSegment(state, Water180, SegmentKind::Branch, 1,
                 tubes({1000, 0, 0, 0, 0, 0, 100, 0, 0, 0, 0}, 1));  // 1/2" copper
   EXPECT_NEAR(state.branchResistance[1], 0.04513 * 0.33352 * 2500, 0.01);
-  EXPECT_EQ(state.resistanceLabels[1], "37.63");
+  EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[1]), "37.63");
 }
 
 TEST(AcceptTubesTest, AShownBalancingValveAddsToATubesBranch) {
@@ -91,7 +92,7 @@ TEST(AcceptTubesTest, AShownBalancingValveAddsToATubesBranch) {
   AcceptSegment(state, Water180, SegmentKind::Branch, 0, tubes({100}));
   EXPECT_NEAR(state.branchSegments[0].piping.resistance, 0.27961, 0.000005);
   EXPECT_NEAR(state.branchResistance[0], 2.77961, 0.000005);
-  EXPECT_EQ(state.resistanceLabels[0], "2.7796");
+  EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[0]), "2.7796");
 
   HideBalancingValves(state);
   AcceptSegment(state, Water180, SegmentKind::Branch, 0, tubes({100}));
@@ -111,7 +112,7 @@ TEST(AcceptTypedTest, ATypedResistanceIsUsedAsItIsWithoutAValve) {
   EXPECT_EQ(segment.piping.resistance, 0.5);
   EXPECT_EQ(segment.inputResistance, 0.5f);
   EXPECT_EQ(state.branchResistance[0], 0.5);
-  EXPECT_EQ(state.resistanceLabels[0], ".5");
+  EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[0]), ".5");
   EXPECT_EQ(segment.piping.tubeIndex, 10);         // the tube list's choice is stored
   EXPECT_EQ(segment.piping.pipingCounts[0], 100);  // the counts are not
   EXPECT_EQ(segment.piping.pipingCounts[1], 0);
@@ -133,7 +134,7 @@ TEST(AcceptTypedTest, HeaderAndCommonPipingTakeTheTypedValue) {
     AcceptSegment(state, Water180, SegmentKind::Header, index, entry);
     EXPECT_EQ(state.headerResistance[index], 12.345);
     EXPECT_EQ(state.headerSegments[index].inputResistance, 12.345f);
-    EXPECT_EQ(state.resistanceLabels[BranchPositions + index], "12.35");
+    EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[BranchPositions + index]), "12.35");
   }
 }
 

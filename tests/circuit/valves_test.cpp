@@ -26,16 +26,14 @@ CircuitInputs withThreshold(double threshold, std::int16_t valve = 0) {
 struct ValveCase {
   std::int16_t index;
   const char* name;
-  const char* range;
   float slope;
 };
 
 class BypassValveTest : public ::testing::TestWithParam<ValveCase> {};
 
-TEST_P(BypassValveTest, ListTextRangeAndSlope) {
+TEST_P(BypassValveTest, ListTextAndSlope) {
   const ValveCase& c = GetParam();
   EXPECT_EQ(BypassValves[c.index].name, c.name);
-  EXPECT_EQ(BypassRangeText(c.index), c.range);
   EXPECT_EQ(BypassValves[c.index].slope, c.slope);
 }
 
@@ -43,16 +41,16 @@ TEST_P(BypassValveTest, ListTextRangeAndSlope) {
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, BypassValveTest,
     ::testing::Values(
-        ValveCase{0, "Caleffi 519500(3/4)",                "Range 1.42 To 8.52", 0.301f},
-        ValveCase{1, "Caleffi 519700(1-1/4)",              "Range 1.42 To 8.52", 0.0538f},
-        ValveCase{2, "Danfosss AVDO 15 (1/2)",             "Range 0.8 To 7.3",   0.333f},
-        ValveCase{3, "Danfosss AVDO 20 (3/4)",             "Range 0.8 To 7.3",   0.269f},
-        ValveCase{4, "Danfosss AVDO 25 (1)",               "Range 0.8 To 7.3",   0.123f},
-        ValveCase{5, "Honeywell D146M1032(3/4)",           "Range 1.5 To 15",    0.333f},
-        ValveCase{6, "Honeywell D146M1032(1-1/4)",         "Range 3 To 17",      0.036f},
-        ValveCase{7, "Oventrop 1085006 & 1085206 (3/4)",   "Range 0.73 To 7.3",  0.194f},
-        ValveCase{8, "Oventrop 1085008 & 1085208 (1)",     "Range 0.73 To 7.3",  0.1289f},
-        ValveCase{9, "Oventrop 1085010 & 1085210 (1-1/4)", "Range 0.73 To 7.3",  0.08317f}));
+        ValveCase{0, "Caleffi 519500(3/4)",                0.301f},
+        ValveCase{1, "Caleffi 519700(1-1/4)",              0.0538f},
+        ValveCase{2, "Danfosss AVDO 15 (1/2)",             0.333f},
+        ValveCase{3, "Danfosss AVDO 20 (3/4)",             0.269f},
+        ValveCase{4, "Danfosss AVDO 25 (1)",               0.123f},
+        ValveCase{5, "Honeywell D146M1032(3/4)",           0.333f},
+        ValveCase{6, "Honeywell D146M1032(1-1/4)",         0.036f},
+        ValveCase{7, "Oventrop 1085006 & 1085206 (3/4)",   0.194f},
+        ValveCase{8, "Oventrop 1085008 & 1085208 (1)",     0.1289f},
+        ValveCase{9, "Oventrop 1085010 & 1085210 (1-1/4)", 0.08317f}));
 // clang-format on
 
 // ---------------------------------------------------------------------------------------------
@@ -175,13 +173,13 @@ TEST(BalancingValveTest, SliderSetsTheValveAndTheBranchResistance) {
   SetValveResistance(state, 0, 25);
   EXPECT_EQ(state.valveResistance[0], 2.5f);
   EXPECT_NEAR(state.branchResistance[0], 2.7751, 1e-7);
-  EXPECT_EQ(state.resistanceLabels[0], "2.7751");
+  EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[0]), "2.7751");
   SetValveResistance(state, 0, 500);
   EXPECT_EQ(state.valveResistance[0], 50.0f);
-  EXPECT_EQ(state.resistanceLabels[0], "50.28");
+  EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[0]), "50.28");
   SetValveResistance(state, 0, 3);
   EXPECT_EQ(state.valveResistance[0], 0.3f);
-  EXPECT_EQ(state.resistanceLabels[0], ".5751");
+  EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[0]), ".5751");
   SetValveResistance(state, 0, 0);
   EXPECT_EQ(state.branchResistance[0], 0.2751);
 }
@@ -193,16 +191,17 @@ TEST(BalancingValveTest, ShowingAndHidingRewriteTheBranchLabels) {
   ShowBalancingValves(state);
   EXPECT_TRUE(state.valvesShown);
   EXPECT_NEAR(state.branchResistance[0], 2.7751, 1e-7);
-  EXPECT_EQ(state.resistanceLabels[0], "2.775");
-  EXPECT_EQ(state.resistanceLabels[1], "0.7751");
-  EXPECT_EQ(state.resistanceLabels[2], "0.2751");
-  EXPECT_EQ(state.resistanceLabels[12], "0.2751");  // header labels stay
+  EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[0]), "2.775");
+  EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[1]), "0.7751");
+  EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[2]), "0.2751");
+  EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[12]), "0.2751");  // header labels stay
 
   HideBalancingValves(state);
   EXPECT_FALSE(state.valvesShown);
   EXPECT_EQ(state.branchResistance[0], 0.2751);
   EXPECT_EQ(state.valveResistance[0], 2.5f);  // kept for a later showing
-  for (int i = 0; i < BranchPositions; ++i) EXPECT_EQ(state.resistanceLabels[i], ".2751");
+  for (int i = 0; i < BranchPositions; ++i)
+    EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[i]), ".2751");
 }
 
 struct CvCase {

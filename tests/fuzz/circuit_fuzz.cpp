@@ -31,7 +31,7 @@ void check(const CircuitState& state) {
     fuzz::CheckDisplayText(*s, "a circuit result");
   for (const auto* list : {&t.branchFlows, &t.emitterOutputs, &t.valveCv})
     for (const std::string& s : *list) fuzz::CheckDisplayText(s, "a branch result");
-  for (const std::string& s : state.resistanceLabels) fuzz::CheckDisplayText(s, "a resistance");
+  for (const std::string& s : t.resistanceLabels) fuzz::CheckDisplayText(s, "a resistance");
 }
 
 void pipingDialog(fuzz::FuzzInput& in, CircuitState& state, const CircuitInputs& inputs) {

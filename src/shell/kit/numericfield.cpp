@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QValidator>
 #include <algorithm>
 #include <optional>
@@ -129,6 +130,11 @@ void NumericField::setTextWhole(const QString& text) {
   // The field never sets QLineEdit's own maximum length, so setText keeps the text whole.
   written_ = text;
   setText(text);
+}
+
+void NumericField::writeQuietly(const QString& text) {
+  const QSignalBlocker quiet(this);
+  setTextWhole(text);
 }
 
 double NumericField::value() const { return text::readNumber(str(text())); }

@@ -48,6 +48,9 @@ class NumericField : public QLineEdit {
   // Writes the text whole, whatever its length, without validating. Texts the program puts in
   // a field go through here, never through setText.
   void setTextWhole(const QString& text);
+  // setTextWhole with the field's signals blocked: a text a window writes from code, which
+  // neither validates nor recalculates anything.
+  void writeQuietly(const QString& text);
 
   // The number the text holds, by the reading rule.
   double value() const;

@@ -190,5 +190,5 @@ class ToolDialogTest : public QObject {
   }
 };
 
-VIRELOFT_UI_TEST_MAIN(ToolDialogTest)
+VIRELOFT_UI_TEST(ToolDialogTest)
 #include "tooldialog_test.moc"

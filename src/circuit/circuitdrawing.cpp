@@ -7,6 +7,8 @@
 #include <QPolygonF>
 #include <algorithm>
 
+#include "shell/kit/colours.h"
+
 namespace vireloft::circuit {
 
 namespace {
@@ -60,10 +62,6 @@ QRect centredAt(int x, int y, const QSize& size) {
 QRect inRow(int left, int top, int row, const QSize& size) {
   return {left, top + (row - size.height()) / 2, size.width(), size.height()};
 }
-
-// Drawing colours: water pipes keep their hue on light and dark windows alike.
-const QColor SupplyWater(205, 60, 50);
-const QColor ReturnWater(50, 110, 205);
 
 }  // namespace
 
@@ -185,9 +183,9 @@ void CircuitDrawing::draw(QPainter& p) const {
   const CircuitLayout& l = layout_;
   const int branches = std::clamp(state_.branches, 1, MaximumBranches);
   const int lastPipe = l.branches[branches - 1].pipeX;
-  const QColor ink = palette().color(QPalette::WindowText);
-  const QColor paper = palette().color(QPalette::Base);
-  const QColor idle = palette().color(QPalette::Disabled, QPalette::WindowText);
+  const shell::kit::CircuitColours colours = shell::kit::circuitColours(palette());
+  const QColor& ink = colours.ink;
+  const QColor& paper = colours.paper;
 
   p.setRenderHint(QPainter::Antialiasing);
   const auto pipe = [&](const QColor& colour, double width = 3.0,
@@ -197,19 +195,19 @@ void CircuitDrawing::draw(QPainter& p) const {
   };
 
   // The loop: up the circulator's leg, along the supply to the last branch, back along the return.
-  pipe(SupplyWater);
+  pipe(colours.supplyWater);
   p.drawPolyline(QPolygonF{QPointF(l.riserX, l.circulator.center().y()),
                            QPointF(l.riserX, l.supplyY), QPointF(lastPipe, l.supplyY)});
-  pipe(ReturnWater);
+  pipe(colours.returnWater);
   p.drawPolyline(QPolygonF{QPointF(lastPipe, l.returnY), QPointF(l.riserX, l.returnY),
                            QPointF(l.riserX, l.circulator.center().y())});
   if (state_.headers) {
     // Each header segment is piping of its own: drawn heavier, from its take-off back to the last.
     for (int i = 0; i < branches; ++i) {
       const BranchPlaces& b = l.branches[i];
-      pipe(SupplyWater, 6.0);
+      pipe(colours.supplyWater, 6.0);
       p.drawLine(QPointF(b.headerStartX + 3, l.supplyY), QPointF(b.pipeX - 3, l.supplyY));
-      pipe(ReturnWater, 6.0);
+      pipe(colours.returnWater, 6.0);
       p.drawLine(QPointF(b.headerStartX + 3, l.returnY), QPointF(b.pipeX - 3, l.returnY));
     }
   }
@@ -221,20 +219,20 @@ void CircuitDrawing::draw(QPainter& p) const {
     p.drawPolygon(
         QPolygonF{tip, tip + QPointF(-7 * direction, -4), tip + QPointF(-7 * direction, 4)});
   };
-  arrow(QPointF((l.riserX + l.bypassX) / 2.0 + 4, l.supplyY), 1, SupplyWater);
-  arrow(QPointF((l.bypassX + l.networkX) / 2.0 - 4, l.returnY), -1, ReturnWater);
+  arrow(QPointF((l.riserX + l.bypassX) / 2.0 + 4, l.supplyY), 1, colours.supplyWater);
+  arrow(QPointF((l.bypassX + l.networkX) / 2.0 - 4, l.returnY), -1, colours.returnWater);
 
   // The branches in use, with their zone valves and emitters.
   for (int i = 0; i < branches; ++i) {
     const BranchPlaces& b = l.branches[i];
     const bool on = state_.on[i];
     if (on) {
-      pipe(SupplyWater);
+      pipe(colours.supplyWater);
       p.drawLine(QPointF(b.pipeX, l.supplyY), QPointF(b.pipeX, b.emitter.y()));
-      pipe(ReturnWater);
+      pipe(colours.returnWater);
       p.drawLine(QPointF(b.pipeX, b.emitter.y()), QPointF(b.pipeX, l.returnY));
     } else {
-      pipe(idle, 3.0, Qt::DashLine);
+      pipe(colours.idle, 3.0, Qt::DashLine);
       p.drawLine(QPointF(b.pipeX, l.supplyY), QPointF(b.pipeX, l.returnY));
     }
     p.setPen(QPen(ink, 1.2));
@@ -281,9 +279,9 @@ void CircuitDrawing::draw(QPainter& p) const {
 
   // The bypass valve between C and F, while it is on.
   if (state_.bypass) {
-    pipe(SupplyWater);
+    pipe(colours.supplyWater);
     p.drawLine(QPointF(l.bypassX, l.supplyY), QPointF(l.bypassX, l.bypassValve.center().y()));
-    pipe(ReturnWater);
+    pipe(colours.returnWater);
     p.drawLine(QPointF(l.bypassX, l.bypassValve.center().y()), QPointF(l.bypassX, l.returnY));
     const QRectF v = l.bypassValve;
     p.setPen(QPen(ink, 1.2));
@@ -331,8 +329,9 @@ void ValveSymbol::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r = QRectF(rect()).adjusted(3, 1, -3, -1);
-  p.setPen(QPen(palette().color(QPalette::WindowText), 1.2));
-  p.setBrush(palette().color(QPalette::Base));
+  const shell::kit::CircuitColours colours = shell::kit::circuitColours(palette());
+  p.setPen(QPen(colours.ink, 1.2));
+  p.setBrush(colours.paper);
   // A valve across the pipe, with its setting wheel towards the slider.
   p.drawPolygon(QPolygonF{r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()});
   p.drawLine(QPointF(r.center().x(), r.center().y()), QPointF(0.5, r.center().y()));

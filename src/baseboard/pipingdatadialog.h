@@ -13,6 +13,7 @@
 #include "baseboard/baseboardfields.h"
 #include "baseboard/seriesloop.h"
 
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -54,6 +55,9 @@ class PipingDataDialog : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void addMethods(QBoxLayout* rows);
+  void addPipingFields(QBoxLayout* rows);
+  void addPipeSizeNote(QBoxLayout* rows);
   void accept();
   void showPipeSizeNote();
 

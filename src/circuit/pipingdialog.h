@@ -15,6 +15,7 @@
 #include "circuit/circuitstate.h"
 #include "circuit/pipingentry.h"
 
+class QBoxLayout;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -67,6 +68,10 @@ class PipingDialog : public QWidget {
  private:
   QWidget* buildPipingSection();
   QGroupBox* buildEmitterSection();
+  void addEmitterTypes(QBoxLayout* column);
+  void addRoomAirLine(QBoxLayout* column);
+  void buildBaseboardFrame();
+  void buildRadiantFrame();
   void showMode(bool useResistanceInput);
   void showEmitter(int type);
   void accept();

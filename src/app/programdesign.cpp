@@ -73,22 +73,23 @@ std::string ProgramDesign::currentDesign() { return WriteDesign(collect()); }
 
 std::string ProgramDesign::startDesign() { return WriteDesign(Design{}); }
 
-std::string ProgramDesign::refusalOf(std::string_view text) {
-  const DesignReading reading = ReadDesign(text);
-  return reading.design ? std::string() : reading.error;
+shell::DesignHost::Reading ProgramDesign::readDesign(std::string_view text) {
+  DesignReading file = ReadDesign(text);
+  Reading reading;
+  if (!file.design) {
+    reading.refusal = file.error;
+    return reading;
+  }
+  for (const design::Correction& correction : file.corrections)
+    reading.corrections.push_back(design::CorrectionText(correction));
+  reading.open = [this, design = std::move(*file.design)] { apply(design); };
+  return reading;
 }
 
-shell::DesignHost::Opening ProgramDesign::openDesign(std::string_view text) {
-  const DesignReading reading = ReadDesign(text);
-  Opening opening;
-  if (!reading.design) {
-    opening.error = reading.error;
-    return opening;
-  }
-  apply(*reading.design);
-  for (const design::Correction& correction : reading.corrections)
-    opening.corrections.push_back(design::CorrectionText(correction));
-  return opening;
+ProgramDesign::Opening ProgramDesign::openDesign(std::string_view text) {
+  const Reading reading = readDesign(text);
+  if (reading.refusal.empty()) reading.open();
+  return {reading.refusal, reading.corrections};
 }
 
 shell::DesignHost::FileKind ProgramDesign::fileKind() const {

@@ -3,12 +3,14 @@
 // windows as a design file's text, and opened in them.
 //
 // Collecting asks each loaded window for its record (RoomLoadWindow::design(), ...); a tool whose
-// window is not loaded is at its start. Opening reads the text (ReadDesign: refused, or opened
-// with corrections), loads every window and applies each tool's record with the window's own
-// applyDesign, the window on screen last, so that the shared high-flow note is that window's.
+// window is not loaded is at its start. Reading parses the text once (ReadDesign: refused, or a
+// design with its corrections); opening it then loads every window and applies each tool's record
+// with the window's own applyDesign, the window on screen last, so that the shared high-flow note
+// is that window's.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/designfile.h"
 #include "shell/designdocument.h"
@@ -30,9 +32,15 @@ class ProgramDesign : public shell::DesignHost {
 
   std::string currentDesign() override;
   std::string startDesign() override;
-  std::string refusalOf(std::string_view text) override;
-  Opening openDesign(std::string_view text) override;
+  Reading readDesign(std::string_view text) override;
   FileKind fileKind() const override;
+
+  struct Opening {
+    std::string error;                     // why the text is not a design; empty when opened
+    std::vector<std::string> corrections;  // what opening changed, one line each
+  };
+  // Reads a design file's text and opens it, unless it is refused: then no window changes.
+  Opening openDesign(std::string_view text);
 
  private:
   shell::Shell& shell_;

@@ -54,7 +54,29 @@ PipingDataDialog::PipingDataDialog(QWidget* mainWindow) : ToolDialog(mainWindow)
   setObjectName(QStringLiteral("Pipingdata"));
   setWindowTitle(QStringLiteral("Piping Data for Zone 1"));
   auto* rows = new QVBoxLayout(this);
+  addMethods(rows);
+  addPipingFields(rows);
+  addPipeSizeNote(rows);
 
+  auto* buttons = new QHBoxLayout;
+  QPushButton* acceptButton =
+      kit::commandButton(this, QStringLiteral("Pipingcmd"), QStringLiteral("Accept"));
+  QPushButton* cancelButton =
+      kit::commandButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
+  buttons->addStretch(1);
+  buttons->addWidget(acceptButton);
+  buttons->addWidget(cancelButton);
+  rows->addLayout(buttons);
+
+  connect(detail_, &QRadioButton::clicked, this, &PipingDataDialog::ShowPipingFields);
+  connect(ibr_, &QRadioButton::clicked, this, &PipingDataDialog::ShowPipingFields);
+  connect(tube_, &shell::SelectionList::focusGained, this, &PipingDataDialog::showPipeSizeNote);
+  connect(acceptButton, &QPushButton::clicked, this, &PipingDataDialog::accept);
+  connect(cancelButton, &QPushButton::clicked, this, &ToolDialog::cancel);
+}
+
+// The method of the zone's head loss: detail or IBR approximate.
+void PipingDataDialog::addMethods(QBoxLayout* rows) {
   auto* methods = new QHBoxLayout;
   detail_ = kit::optionButton(this, QStringLiteral("Pipingdetailoption"),
                               QStringLiteral("Detail Method"));
@@ -66,7 +88,10 @@ PipingDataDialog::PipingDataDialog(QWidget* mainWindow) : ToolDialog(mainWindow)
   methods->addWidget(ibr_);
   methods->addStretch(1);
   rows->addLayout(methods);
+}
 
+// The tube list, the length of tubing and the ten fittings.
+void PipingDataDialog::addPipingFields(QBoxLayout* rows) {
   for (int i = 0; i <= PipingFieldCount; ++i)
     captions_[static_cast<std::size_t>(i)] = kit::caption(
         this, QString::fromUtf8(CaptionTexts[static_cast<std::size_t>(i)]), arrayName("Label2", i));
@@ -96,7 +121,11 @@ PipingDataDialog::PipingDataDialog(QWidget* mainWindow) : ToolDialog(mainWindow)
   grid->setColumnMinimumWidth(2, 18);
   grid->setColumnStretch(5, 1);
   rows->addLayout(grid);
+}
 
+// The note about matching the baseboard and pipe sizes, hidden until the tube list first gets the
+// focus.
+void PipingDataDialog::addPipeSizeNote(QBoxLayout* rows) {
   note_ = keepingPlace(
       kit::warningFrame(this, QStringLiteral("Pipesizechange"), QStringLiteral("Warning!")));
   auto* noteLine = new QHBoxLayout(note_);
@@ -114,23 +143,7 @@ PipingDataDialog::PipingDataDialog(QWidget* mainWindow) : ToolDialog(mainWindow)
   noteLine->addWidget(closeNote);
   note_->hide();
   rows->addWidget(note_);
-
-  auto* buttons = new QHBoxLayout;
-  QPushButton* acceptButton =
-      kit::commandButton(this, QStringLiteral("Pipingcmd"), QStringLiteral("Accept"));
-  QPushButton* cancelButton =
-      kit::commandButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-  buttons->addStretch(1);
-  buttons->addWidget(acceptButton);
-  buttons->addWidget(cancelButton);
-  rows->addLayout(buttons);
-
-  connect(detail_, &QRadioButton::clicked, this, &PipingDataDialog::ShowPipingFields);
-  connect(ibr_, &QRadioButton::clicked, this, &PipingDataDialog::ShowPipingFields);
-  connect(tube_, &shell::SelectionList::focusGained, this, &PipingDataDialog::showPipeSizeNote);
   connect(closeNote, &QPushButton::clicked, note_, &QWidget::hide);
-  connect(acceptButton, &QPushButton::clicked, this, &PipingDataDialog::accept);
-  connect(cancelButton, &QPushButton::clicked, this, &ToolDialog::cancel);
 }
 
 void PipingDataDialog::open(int zoneNumber, const BaseboardZone& zone) {

@@ -13,6 +13,7 @@
 #include "baseboard/seriesloop.h"
 #include "shell/kit/tooldialog.h"
 
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -49,6 +50,9 @@ class PipingDataDialog : public shell::ToolDialog {
   void changeEvent(QEvent* event) override;
 
  private:
+  void addMethods(QBoxLayout* rows);
+  void addPipingFields(QBoxLayout* rows);
+  void addPipeSizeNote(QBoxLayout* rows);
   void accept();
   void showPipeSizeNote();
 

@@ -7,6 +7,8 @@
 #include <QPolygonF>
 #include <algorithm>
 
+#include "shell/kit/colours.h"
+
 namespace vireloft::circuit {
 
 namespace {
@@ -60,10 +62,6 @@ QRect centredAt(int x, int y, const QSize& size) {
 QRect inRow(int left, int top, int row, const QSize& size) {
   return {left, top + (row - size.height()) / 2, size.width(), size.height()};
 }
-
-// Drawing colours: water pipes keep their hue on light and dark windows alike.
-const QColor SupplyWater(205, 60, 50);
-const QColor ReturnWater(50, 110, 205);
 
 }  // namespace
 
@@ -181,130 +179,139 @@ void CircuitDrawing::hideEvent(QHideEvent* event) {
   picture_.hidden(this);
 }
 
-void CircuitDrawing::draw(QPainter& p) const {
-  const CircuitLayout& l = layout_;
-  const int branches = std::clamp(state_.branches, 1, MaximumBranches);
+namespace {
+
+// The parts of the drawing, in the order they are drawn. Each sets the pen and the brush it draws
+// with.
+using shell::kit::CircuitColours;
+
+void pipePen(QPainter& p, const QColor& colour, double width = 3.0,
+             Qt::PenStyle style = Qt::SolidLine) {
+  p.setPen(QPen(colour, width, style, Qt::FlatCap, Qt::MiterJoin));
+  p.setBrush(Qt::NoBrush);
+}
+
+// The loop: up the circulator's leg, along the supply to the last branch, back along the return.
+void drawLoop(QPainter& p, const CircuitLayout& l, int branches, bool headers,
+              const CircuitColours& c) {
   const int lastPipe = l.branches[branches - 1].pipeX;
-  const QColor ink = palette().color(QPalette::WindowText);
-  const QColor paper = palette().color(QPalette::Base);
-  const QColor idle = palette().color(QPalette::Disabled, QPalette::WindowText);
-
-  p.setRenderHint(QPainter::Antialiasing);
-  const auto pipe = [&](const QColor& colour, double width = 3.0,
-                        Qt::PenStyle style = Qt::SolidLine) {
-    p.setPen(QPen(colour, width, style, Qt::FlatCap, Qt::MiterJoin));
-    p.setBrush(Qt::NoBrush);
-  };
-
-  // The loop: up the circulator's leg, along the supply to the last branch, back along the return.
-  pipe(SupplyWater);
+  pipePen(p, c.supplyWater);
   p.drawPolyline(QPolygonF{QPointF(l.riserX, l.circulator.center().y()),
                            QPointF(l.riserX, l.supplyY), QPointF(lastPipe, l.supplyY)});
-  pipe(ReturnWater);
+  pipePen(p, c.returnWater);
   p.drawPolyline(QPolygonF{QPointF(lastPipe, l.returnY), QPointF(l.riserX, l.returnY),
                            QPointF(l.riserX, l.circulator.center().y())});
-  if (state_.headers) {
+  if (headers) {
     // Each header segment is piping of its own: drawn heavier, from its take-off back to the last.
     for (int i = 0; i < branches; ++i) {
       const BranchPlaces& b = l.branches[i];
-      pipe(SupplyWater, 6.0);
+      pipePen(p, c.supplyWater, 6.0);
       p.drawLine(QPointF(b.headerStartX + 3, l.supplyY), QPointF(b.pipeX - 3, l.supplyY));
-      pipe(ReturnWater, 6.0);
+      pipePen(p, c.returnWater, 6.0);
       p.drawLine(QPointF(b.headerStartX + 3, l.returnY), QPointF(b.pipeX - 3, l.returnY));
     }
   }
+}
 
-  // Flow direction: out along the supply, back along the return.
-  const auto arrow = [&](QPointF tip, double direction, const QColor& colour) {
+// Flow direction: out along the supply, back along the return.
+void drawFlowArrows(QPainter& p, const CircuitLayout& l, const CircuitColours& c) {
+  const auto arrow = [&p](QPointF tip, double direction, const QColor& colour) {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawPolygon(
         QPolygonF{tip, tip + QPointF(-7 * direction, -4), tip + QPointF(-7 * direction, 4)});
   };
-  arrow(QPointF((l.riserX + l.bypassX) / 2.0 + 4, l.supplyY), 1, SupplyWater);
-  arrow(QPointF((l.bypassX + l.networkX) / 2.0 - 4, l.returnY), -1, ReturnWater);
+  arrow(QPointF((l.riserX + l.bypassX) / 2.0 + 4, l.supplyY), 1, c.supplyWater);
+  arrow(QPointF((l.bypassX + l.networkX) / 2.0 - 4, l.returnY), -1, c.returnWater);
+}
 
-  // The branches in use, with their zone valves and emitters.
-  for (int i = 0; i < branches; ++i) {
-    const BranchPlaces& b = l.branches[i];
-    const bool on = state_.on[i];
-    if (on) {
-      pipe(SupplyWater);
-      p.drawLine(QPointF(b.pipeX, l.supplyY), QPointF(b.pipeX, b.emitter.y()));
-      pipe(ReturnWater);
-      p.drawLine(QPointF(b.pipeX, b.emitter.y()), QPointF(b.pipeX, l.returnY));
-    } else {
-      pipe(idle, 3.0, Qt::DashLine);
-      p.drawLine(QPointF(b.pipeX, l.supplyY), QPointF(b.pipeX, l.returnY));
-    }
-    p.setPen(QPen(ink, 1.2));
-    p.setBrush(paper);
-    p.drawEllipse(QPointF(b.pipeX, l.supplyY), 2.5, 2.5);
-    p.drawEllipse(QPointF(b.pipeX, l.returnY), 2.5, 2.5);
-
-    // Zone valve: open, or filled when the branch is off.
-    const QPointF z = b.zoneValve;
-    p.setBrush(on ? paper : ink);
-    p.drawPolygon(
-        QPolygonF{z + QPointF(-6, -8), z + QPointF(6, -8), z + QPointF(-6, 8), z + QPointF(6, 8)});
-    p.drawRect(QRectF(z + QPointF(6, -3), QSizeF(5, 6)));
-
-    const QPointF c = b.emitter;
-    switch (state_.emitters[i]) {
-      case EmitterType::None: break;
-      case EmitterType::FinTube:
-        p.setBrush(paper);
-        p.drawRect(QRectF(c + QPointF(-5, -14), QSizeF(10, 28)));
-        for (int f = -10; f <= 10; f += 4) p.drawLine(c + QPointF(-8, f), c + QPointF(8, f));
-        break;
-      case EmitterType::RadiantFloor: {
-        p.setBrush(paper);
-        p.drawRect(QRectF(c + QPointF(-8, -14), QSizeF(16, 28)));
-        QPolygonF coil;
-        for (int k = 0; k <= 6; ++k)
-          coil << c + QPointF(k % 2 == 0 ? -5 : 5, -11 + k * 22.0 / 6.0)
-               << c + QPointF(k % 2 == 0 ? 5 : -5, -11 + k * 22.0 / 6.0);
-        p.setBrush(Qt::NoBrush);
-        p.drawPolyline(coil);
-        break;
-      }
-    }
-  }
-
-  // The circulator: a wheel pushing the water up its leg.
-  p.setPen(QPen(ink, 1.5));
-  p.setBrush(paper);
-  p.drawEllipse(l.circulator);
-  const QPointF hub = l.circulator.center();
-  p.setBrush(ink);
-  p.drawPolygon(QPolygonF{hub + QPointF(0, -9), hub + QPointF(-7, 6), hub + QPointF(7, 6)});
-
-  // The bypass valve between C and F, while it is on.
-  if (state_.bypass) {
-    pipe(SupplyWater);
-    p.drawLine(QPointF(l.bypassX, l.supplyY), QPointF(l.bypassX, l.bypassValve.center().y()));
-    pipe(ReturnWater);
-    p.drawLine(QPointF(l.bypassX, l.bypassValve.center().y()), QPointF(l.bypassX, l.returnY));
-    const QRectF v = l.bypassValve;
-    p.setPen(QPen(ink, 1.2));
-    p.setBrush(paper);
-    p.drawPolygon(QPolygonF{v.topLeft(), v.topRight(), v.bottomLeft(), v.bottomRight()});
-    // Its spring, which sets the opening pressure, on a stem beside it.
-    const QPointF stem(v.center().x(), v.center().y());
-    QPolygonF spring{stem, stem + QPointF(SymbolHalf + 2, 0)};
-    for (int k = 0; k < 5; ++k)
-      spring << stem + QPointF(SymbolHalf + 3.5 + 2.5 * k, k % 2 == 0 ? -3 : 3);
-    spring << stem + QPointF(SymbolHalf + 16, 0);
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(spring);
-    p.drawLine(stem + QPointF(SymbolHalf + 16, -4), stem + QPointF(SymbolHalf + 16, 4));
-    for (int y : {l.supplyY, l.returnY}) {
+// An emitter's symbol on its branch pipe, in the pen the branch's symbols are drawn with.
+void drawEmitter(QPainter& p, QPointF c, EmitterType emitter, const QColor& paper) {
+  switch (emitter) {
+    case EmitterType::None: break;
+    case EmitterType::FinTube:
       p.setBrush(paper);
-      p.drawEllipse(QPointF(l.bypassX, y), 2.5, 2.5);
+      p.drawRect(QRectF(c + QPointF(-5, -14), QSizeF(10, 28)));
+      for (int f = -10; f <= 10; f += 4) p.drawLine(c + QPointF(-8, f), c + QPointF(8, f));
+      break;
+    case EmitterType::RadiantFloor: {
+      p.setBrush(paper);
+      p.drawRect(QRectF(c + QPointF(-8, -14), QSizeF(16, 28)));
+      QPolygonF coil;
+      for (int k = 0; k <= 6; ++k)
+        coil << c + QPointF(k % 2 == 0 ? -5 : 5, -11 + k * 22.0 / 6.0)
+             << c + QPointF(k % 2 == 0 ? 5 : -5, -11 + k * 22.0 / 6.0);
+      p.setBrush(Qt::NoBrush);
+      p.drawPolyline(coil);
+      break;
     }
   }
+}
 
-  // The points.
+// A branch in use, with its zone valve and its emitter.
+void drawBranch(QPainter& p, const CircuitLayout& l, const BranchPlaces& b, bool on,
+                EmitterType emitter, const CircuitColours& c) {
+  if (on) {
+    pipePen(p, c.supplyWater);
+    p.drawLine(QPointF(b.pipeX, l.supplyY), QPointF(b.pipeX, b.emitter.y()));
+    pipePen(p, c.returnWater);
+    p.drawLine(QPointF(b.pipeX, b.emitter.y()), QPointF(b.pipeX, l.returnY));
+  } else {
+    pipePen(p, c.idle, 3.0, Qt::DashLine);
+    p.drawLine(QPointF(b.pipeX, l.supplyY), QPointF(b.pipeX, l.returnY));
+  }
+  p.setPen(QPen(c.ink, 1.2));
+  p.setBrush(c.paper);
+  p.drawEllipse(QPointF(b.pipeX, l.supplyY), 2.5, 2.5);
+  p.drawEllipse(QPointF(b.pipeX, l.returnY), 2.5, 2.5);
+
+  // Zone valve: open, or filled when the branch is off.
+  const QPointF z = b.zoneValve;
+  p.setBrush(on ? c.paper : c.ink);
+  p.drawPolygon(
+      QPolygonF{z + QPointF(-6, -8), z + QPointF(6, -8), z + QPointF(-6, 8), z + QPointF(6, 8)});
+  p.drawRect(QRectF(z + QPointF(6, -3), QSizeF(5, 6)));
+
+  drawEmitter(p, b.emitter, emitter, c.paper);
+}
+
+// The circulator: a wheel pushing the water up its leg.
+void drawCirculator(QPainter& p, const QRectF& circulator, const CircuitColours& c) {
+  p.setPen(QPen(c.ink, 1.5));
+  p.setBrush(c.paper);
+  p.drawEllipse(circulator);
+  const QPointF hub = circulator.center();
+  p.setBrush(c.ink);
+  p.drawPolygon(QPolygonF{hub + QPointF(0, -9), hub + QPointF(-7, 6), hub + QPointF(7, 6)});
+}
+
+// The bypass valve between C and F.
+void drawBypass(QPainter& p, const CircuitLayout& l, const CircuitColours& c) {
+  pipePen(p, c.supplyWater);
+  p.drawLine(QPointF(l.bypassX, l.supplyY), QPointF(l.bypassX, l.bypassValve.center().y()));
+  pipePen(p, c.returnWater);
+  p.drawLine(QPointF(l.bypassX, l.bypassValve.center().y()), QPointF(l.bypassX, l.returnY));
+  const QRectF v = l.bypassValve;
+  p.setPen(QPen(c.ink, 1.2));
+  p.setBrush(c.paper);
+  p.drawPolygon(QPolygonF{v.topLeft(), v.topRight(), v.bottomLeft(), v.bottomRight()});
+  // Its spring, which sets the opening pressure, on a stem beside it.
+  const QPointF stem(v.center().x(), v.center().y());
+  QPolygonF spring{stem, stem + QPointF(SymbolHalf + 2, 0)};
+  for (int k = 0; k < 5; ++k)
+    spring << stem + QPointF(SymbolHalf + 3.5 + 2.5 * k, k % 2 == 0 ? -3 : 3);
+  spring << stem + QPointF(SymbolHalf + 16, 0);
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(spring);
+  p.drawLine(stem + QPointF(SymbolHalf + 16, -4), stem + QPointF(SymbolHalf + 16, 4));
+  for (int y : {l.supplyY, l.returnY}) {
+    p.setBrush(c.paper);
+    p.drawEllipse(QPointF(l.bypassX, y), 2.5, 2.5);
+  }
+}
+
+// The points' letters.
+void drawPoints(QPainter& p, const CircuitLayout& l, const QColor& ink) {
   QFont font = p.font();
   font.setBold(true);
   p.setFont(font);
@@ -321,6 +328,21 @@ void CircuitDrawing::draw(QPainter& p) const {
   letter(QStringLiteral("E"), l.networkX - 4, l.returnY, false);
 }
 
+}  // namespace
+
+void CircuitDrawing::draw(QPainter& p) const {
+  const CircuitColours colours = shell::kit::circuitColours(palette());
+  const int branches = std::clamp(state_.branches, 1, MaximumBranches);
+  p.setRenderHint(QPainter::Antialiasing);
+  drawLoop(p, layout_, branches, state_.headers, colours);
+  drawFlowArrows(p, layout_, colours);
+  for (int i = 0; i < branches; ++i)
+    drawBranch(p, layout_, layout_.branches[i], state_.on[i], state_.emitters[i], colours);
+  drawCirculator(p, layout_.circulator, colours);
+  if (state_.bypass) drawBypass(p, layout_, colours);
+  drawPoints(p, layout_, colours.ink);
+}
+
 ValveSymbol::ValveSymbol(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -331,8 +353,9 @@ void ValveSymbol::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r = QRectF(rect()).adjusted(3, 1, -3, -1);
-  p.setPen(QPen(palette().color(QPalette::WindowText), 1.2));
-  p.setBrush(palette().color(QPalette::Base));
+  const shell::kit::CircuitColours colours = shell::kit::circuitColours(palette());
+  p.setPen(QPen(colours.ink, 1.2));
+  p.setBrush(colours.paper);
   // A valve across the pipe, with its setting wheel towards the slider.
   p.drawPolygon(QPolygonF{r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()});
   p.drawLine(QPointF(r.center().x(), r.center().y()), QPointF(0.5, r.center().y()));

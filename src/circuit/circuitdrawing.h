@@ -12,6 +12,9 @@
 //   A ─[common]─ F ── E ──[label 0]──┴──[label 1]──┴──[label 2]──┘
 //
 // Only the first positions in use are drawn: the places of the others are never given.
+//
+// The drawing is no picture on paper: the controls on it make it the window's own surface, so its
+// colours follow the palette as theirs do (shell::kit::circuitColours).
 
 #include <QPoint>
 #include <QPointF>

@@ -131,6 +131,29 @@ QGroupBox* PipingDialog::buildEmitterSection() {
   emitterFrame_ =
       kit::frame(this, QStringLiteral("Frame1"), QStringLiteral("Specify Heat Emitter"));
   auto* column = new QVBoxLayout(emitterFrame_);
+  addEmitterTypes(column);
+  addRoomAirLine(column);
+  buildBaseboardFrame();
+  buildRadiantFrame();
+
+  // The two information frames share one place, so the dialog keeps its size.
+  auto* information = new QGridLayout;
+  information->addWidget(baseboardFrame_, 0, 0, Qt::AlignTop);
+  information->addWidget(radiantFrame_, 0, 0, Qt::AlignTop);
+  for (QWidget* w :
+       {static_cast<QWidget*>(baseboardFrame_), static_cast<QWidget*>(radiantFrame_)}) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+  }
+  column->addLayout(information);
+  column->addStretch(1);
+  showEmitter(0);
+  return emitterFrame_;
+}
+
+// The emitter's type: none, a fin-tube baseboard or a radiant floor circuit.
+void PipingDialog::addEmitterTypes(QBoxLayout* column) {
   emitterTypes_ = new QButtonGroup(emitterFrame_);
   const std::array<QString, 3> types = {QStringLiteral("None"),
                                         QStringLiteral("Fin-Tube Baseboard"),
@@ -146,7 +169,10 @@ QGroupBox* PipingDialog::buildEmitterSection() {
   column->addLayout(typeRow);
   emitterTypes_->button(0)->setChecked(true);
   connect(emitterTypes_, &QButtonGroup::idClicked, this, &PipingDialog::showEmitter);
+}
 
+// The room air temperature, which the emitter gives its heat to.
+void PipingDialog::addRoomAirLine(QBoxLayout* column) {
   auto* roomLine = new QHBoxLayout;
   QLabel* roomCaption =
       kit::caption(emitterFrame_, QStringLiteral("Room Air Temperature="), arrayName("Label1", 0));
@@ -159,7 +185,10 @@ QGroupBox* PipingDialog::buildEmitterSection() {
   roomLine->addWidget(roomUnit);
   roomLine->addStretch(1);
   column->addLayout(roomLine);
+}
 
+// A baseboard's length and its rated output.
+void PipingDialog::buildBaseboardFrame() {
   baseboardFrame_ = kit::frame(emitterFrame_, QStringLiteral("BaseboardFrame"),
                                QStringLiteral("Baseboard Information"));
   auto* baseboard = new QGridLayout(baseboardFrame_);
@@ -186,7 +215,10 @@ QGroupBox* PipingDialog::buildEmitterSection() {
   baseboard->addWidget(
       kit::caption(baseboardFrame_, QStringLiteral("Btu/hr/ft"), QStringLiteral("Label9")), 1, 2);
   baseboard->setColumnStretch(0, 1);
+}
 
+// A radiant floor's construction, its finish flooring and the share of the tubing in the floor.
+void PipingDialog::buildRadiantFrame() {
   radiantFrame_ = kit::frame(emitterFrame_, QStringLiteral("RadiantFrame"),
                              QStringLiteral("Radiant Floor Information"));
   auto* radiant = new QGridLayout(radiantFrame_);
@@ -213,21 +245,6 @@ QGroupBox* PipingDialog::buildEmitterSection() {
       3, 0);
   percentInFloor_ = field(PercentInFloorField(), radiantFrame_);
   radiant->addWidget(percentInFloor_, 3, 1);
-
-  // The two information frames share one place, so the dialog keeps its size.
-  auto* information = new QGridLayout;
-  information->addWidget(baseboardFrame_, 0, 0, Qt::AlignTop);
-  information->addWidget(radiantFrame_, 0, 0, Qt::AlignTop);
-  for (QWidget* w :
-       {static_cast<QWidget*>(baseboardFrame_), static_cast<QWidget*>(radiantFrame_)}) {
-    QSizePolicy policy = w->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(policy);
-  }
-  column->addLayout(information);
-  column->addStretch(1);
-  showEmitter(0);
-  return emitterFrame_;
 }
 
 void PipingDialog::showMode(bool useResistanceInput) {

@@ -15,6 +15,7 @@
 #include "circuit/pipingentry.h"
 #include "shell/kit/tooldialog.h"
 
+class QBoxLayout;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -60,6 +61,10 @@ class PipingDialog : public shell::ToolDialog {
  private:
   QWidget* buildPipingSection();
   QGroupBox* buildEmitterSection();
+  void addEmitterTypes(QBoxLayout* column);
+  void addRoomAirLine(QBoxLayout* column);
+  void buildBaseboardFrame();
+  void buildRadiantFrame();
   void showMode(bool useResistanceInput);
   void showEmitter(int type);
   void accept();

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "text/numbertext.h"
+#include "text/utf8.h"
 
 namespace vireloft::design {
 namespace {
@@ -67,29 +68,10 @@ std::string storedText(double value, Storage storage) {
                                     : numberText(value);
 }
 
-bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// Byte offset of the character at 0-based position `characters`, or the text's size.
-std::size_t offsetOfCharacter(std::string_view s, int characters) {
-  int n = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (isContinuation(s[i])) continue;
-    if (n++ == characters) return i;
-  }
-  return s.size();
-}
-
-int characterCount(std::string_view s) {
-  int n = 0;
-  for (char c : s)
-    if (!isContinuation(c)) ++n;
-  return n;
-}
-
 // A text as a correction quotes it: whole when short, otherwise its start and its length.
 std::string quotedText(std::string_view s) {
   constexpr int Shown = 40;
-  const int n = characterCount(s);
+  const int n = text::characterCount(s);
   // Appended piece by piece: GCC 12 at -O3 takes `"\"" + std::string(...)` for an overlapping
   // copy (-Wrestrict, a known false report) and the Release build treats warnings as errors.
   std::string quoted = "\"";
@@ -98,7 +80,7 @@ std::string quotedText(std::string_view s) {
     quoted += '"';
     return quoted;
   }
-  quoted += s.substr(0, offsetOfCharacter(s, Shown));
+  quoted += s.substr(0, text::characterOffset(s, Shown));
   quoted += "...\" (";
   quoted += std::to_string(n);
   quoted += " characters)";
@@ -176,8 +158,8 @@ std::string Reader::name(const Value& value, const std::string& fallback, int ma
   if (!value.present()) return fallback;
   if (!value.json()->is_string()) wrongKind(value, "a text");
   const std::string& given = value.json()->get_ref<const std::string&>();
-  if (characterCount(given) <= maxChars) return given;
-  std::string cut = given.substr(0, offsetOfCharacter(given, maxChars));
+  if (text::characterCount(given) <= maxChars) return given;
+  std::string cut = text::firstCharacters(given, maxChars);
   report(item, quotedText(given), quotedText(cut));
   return cut;
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "fluids/fluidsfields.h"
 #include "models/fluids.h"
 
 namespace vireloft::fluids {

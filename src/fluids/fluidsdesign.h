@@ -6,7 +6,7 @@
 // (docs/design-file.md).
 
 #include "design/designreader.h"
-#include "fluids/fluidsfields.h"
+#include "fluids/fluids.h"
 
 namespace vireloft::fluids {
 

@@ -9,7 +9,7 @@ namespace vireloft::fluids {
 using report::Row;
 
 report::Section FluidsReport(const FluidsInputs& in) {
-  const FluidsTexts texts = MakeFluidsTexts(models::EvaluateFluid(in.fluid, in.temperature));
+  const FluidsTexts texts = MakeFluidsTexts(FluidsCalculate(in));
   report::Section section;
   section.title = std::string(FluidsReportTitle);
   section.parts.push_back(report::ListPart(

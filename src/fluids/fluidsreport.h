@@ -2,7 +2,7 @@
 // Fluid Properties Calculator: its section of a design report and of "Copy Results": the fluid
 // and its temperature in, the four properties out, as MakeFluidsTexts gives them.
 
-#include "fluids/fluidsfields.h"
+#include "fluids/fluids.h"
 #include "report/reportcontent.h"
 
 namespace vireloft::fluids {

@@ -28,7 +28,7 @@ FluidsInputs FluidsWindow::readInputs() const {
 
 void FluidsWindow::ShowFluidProperties() {
   inputs_ = readInputs();
-  writeTexts(MakeFluidsTexts(models::EvaluateFluid(inputs_.fluid, inputs_.temperature)));
+  writeTexts(MakeFluidsTexts(FluidsCalculate(inputs_)));
   emit designChanged();
 }
 

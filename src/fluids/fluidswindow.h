@@ -2,9 +2,9 @@
 // The Fluid Properties Calculator window: a fluid and a temperature in, four properties out.
 // A validated temperature, a new fluid selection and leaving the fluid list recalculate.
 
+#include "fluids/fluids.h"
 #include "fluids/fluidscontrols.h"
 #include "fluids/fluidsdesign.h"
-#include "fluids/fluidsfields.h"
 #include "fluids/fluidstexts.h"
 #include "shell/modulewindow.h"
 

@@ -1,47 +1,15 @@
 #include "roomload/roomloadtexts.h"
 
 #include "text/numbertext.h"
+#include "text/utf8.h"
 
 namespace vireloft::roomload {
-namespace {
 
-bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// Byte offset of the character at 0-based position `characters`, or the text size.
-std::size_t offsetOfCharacter(std::string_view s, int characters) {
-  std::size_t i = 0;
-  for (int n = 0; i < s.size(); ++i) {
-    if (isContinuation(s[i])) continue;
-    if (n++ == characters) return i;
-  }
-  return s.size();
-}
-
-int characterCount(std::string_view s) {
-  int n = 0;
-  for (char c : s)
-    if (!isContinuation(c)) ++n;
-  return n;
-}
-
-std::string firstCharacters(std::string_view s, int count) {
-  return std::string(s.substr(0, offsetOfCharacter(s, count)));
-}
-
-std::string padRight(std::string s, int width) {
-  const int n = characterCount(s);
-  if (n < width) s.append(static_cast<std::size_t>(width - n), ' ');
-  return s;
-}
-
-std::string padLeft(std::string_view s, int width) {
-  const int n = characterCount(s);
-  std::string out(n < width ? static_cast<std::size_t>(width - n) : 0, ' ');
-  out += s;
-  return out;
-}
-
-}  // namespace
+using text::characterOffset;
+using text::firstCharacters;
+using text::isContinuationByte;
+using text::padLeft;
+using text::padRight;
 
 std::string DefaultRoomName(int n) {
   std::string number = std::to_string(n);
@@ -57,7 +25,7 @@ int FindFirstChr(std::string_view s) {
   const std::string first = firstCharacters(s, 9);
   int position = 1;
   for (std::size_t i = 0; i < first.size(); ++i) {
-    if (isContinuation(first[i])) continue;
+    if (isContinuationByte(first[i])) continue;
     if (first[i] != ' ') return position;
     ++position;
   }
@@ -71,7 +39,7 @@ int NextRoomNumber(const std::vector<std::string>& keys) {
     for (const std::string& key : keys) {
       const std::string column = firstCharacters(key, ListNameWidth);
       const std::string padded = column + std::string(16, ' ');
-      const std::size_t from = offsetOfCharacter(padded, FindFirstChr(column) - 1);
+      const std::size_t from = characterOffset(padded, FindFirstChr(column) - 1);
       const std::string_view rest = std::string_view(padded).substr(from);
       if (firstCharacters(rest, ListNameWidth) == name) inUse = true;
     }
@@ -92,7 +60,7 @@ std::string RoomListEntry(std::string_view previousEntry, std::string_view total
 }
 
 std::string RenamedRoomListEntry(std::string_view newName, std::string_view previousEntry) {
-  const std::size_t rest = offsetOfCharacter(previousEntry, ListNameWidth);
+  const std::size_t rest = characterOffset(previousEntry, ListNameWidth);
   return ListForm(newName) + std::string(previousEntry.substr(rest));
 }
 

@@ -163,28 +163,24 @@ bool DesignDocument::openFile(QWidget* parent, const QString& path) {
 bool DesignDocument::openText(QWidget* parent, const std::string& text, const QString& shownName,
                               const QString& path) {
   // A text that is no design is refused before anything is asked or replaced.
-  if (const std::string refusal = host_->refusalOf(text); !refusal.empty()) {
-    refuse(parent, shownName, qs(refusal));
+  const DesignHost::Reading reading = host_->readDesign(text);
+  if (!reading.refusal.empty()) {
+    refuse(parent, shownName, qs(reading.refusal));
     return false;
   }
   if (!mayReplace(parent)) return false;
   keepReplacedDesign();
   ++busy_;
-  const DesignHost::Opening opening = host_->openDesign(text);
+  reading.open();
   --busy_;
-  if (!opening.error.empty()) {
-    emit titleChanged();
-    refuse(parent, shownName, qs(opening.error));
-    return false;
-  }
   // Opened with corrections, the windows hold a design the file does not: it is modified.
   std::optional<std::string> saved;
-  if (opening.corrections.empty()) saved = host_->currentDesign();
+  if (reading.corrections.empty()) saved = host_->currentDesign();
   setFile(path, std::move(saved));
   emit titleChanged();
-  if (!opening.corrections.empty()) {
+  if (!reading.corrections.empty()) {
     QStringList lines;
-    for (const std::string& correction : opening.corrections) lines << qs(correction);
+    for (const std::string& correction : reading.corrections) lines << qs(correction);
     QStringList shown = lines.mid(0, CorrectionsShown);
     if (lines.size() > CorrectionsShown)
       shown << QStringLiteral("... and %1 more (see the details).")

@@ -7,9 +7,9 @@
 // implements DesignHost with the real windows: it collects the design the windows hold as a file's
 // text and opens a file's text in them. Everything else is here, the same for every tool:
 // - Open reads the file (never more than the host's size limit and one byte) and hands its text
-//   to the host. A file the host refuses leaves the windows untouched, and one message names the
-//   file and the reason, before anything is asked; a design opened with corrections lists them
-//   in one message.
+//   to the host, which reads it once: a file the host refuses leaves the windows untouched, and
+//   one message names the file and the reason, before anything is asked; a design the host
+//   accepts is opened as read, and one opened with corrections lists them in one message.
 // - Save writes atomically (QSaveFile): a failed save leaves the file as it was and says why. A
 //   name without a suffix gets the design suffix.
 // - New brings every loaded tool back to its start, as when the program starts (Shell::
@@ -46,9 +46,12 @@ class Shell;
 // What the program's composition does with the design the windows hold.
 class DesignHost {
  public:
-  struct Opening {
-    std::string error;                     // why the text is not a design; empty when opened
-    std::vector<std::string> corrections;  // what opening changed, one line each
+  // A design file's text as the host read it: refused, or a design ready to open.
+  struct Reading {
+    std::string refusal;                   // why the text is not a design; empty when it is one
+    std::vector<std::string> corrections;  // what opening it changes, one line each
+    // Opens it in the windows, loading them when needed; called while the host lives.
+    std::function<void()> open;
   };
   struct FileKind {
     std::string suffix;       // without the point: "vireloft"
@@ -62,11 +65,8 @@ class DesignHost {
   virtual std::string currentDesign() = 0;
   // The design of a fresh start, as a design file's text.
   virtual std::string startDesign() = 0;
-  // Why a file's text is not a design that opens; empty when it is one.
-  virtual std::string refusalOf(std::string_view text) = 0;
-  // Opens a design file's text in the windows, loading them when needed. A refused text leaves
-  // every window untouched.
-  virtual Opening openDesign(std::string_view text) = 0;
+  // Reads a design file's text; no window changes before the reading's `open` is called.
+  virtual Reading readDesign(std::string_view text) = 0;
   virtual FileKind fileKind() const = 0;
 };
 

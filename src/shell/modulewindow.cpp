@@ -60,6 +60,14 @@ ModuleWindow::ModuleWindow(ModuleId id, Shell& shell) : id_(id), shell_(shell) {
 
 void ModuleWindow::buildFrame() {
   buildFileMenu();
+  buildExitAndWebsite();
+  buildHelpMenu();
+  addShortcuts();
+  buildContent();
+}
+
+// EXIT, a menu bar item of its own, and the WEBSITE menu with the link to the program's site.
+void ModuleWindow::buildExitAndWebsite() {
   auto* exitItem = menuBar()->addAction(QStringLiteral("EXIT"));
   exitItem->setObjectName(QStringLiteral("EXIT"));
   connect(exitItem, &QAction::triggered, this, &ModuleWindow::exitProgram);
@@ -69,7 +77,9 @@ void ModuleWindow::buildFrame() {
   auto* link = website->addAction(qs(WebsiteAddressText));
   link->setObjectName(QStringLiteral("WebsiteLink"));
   connect(link, &QAction::triggered, this, [] { OpenWebsite(); });
+}
 
+void ModuleWindow::buildHelpMenu() {
   // HELP comes last in the menu bar; a module's own menus go before it (addMenu).
   QMenu* helpMenu = new QMenu(QStringLiteral("HELP"), this);
   helpMenu->setObjectName(QStringLiteral("HelpMenu"));
@@ -82,7 +92,9 @@ void ModuleWindow::buildFrame() {
   about->setObjectName(QStringLiteral("AboutAction"));
   connect(about, &QAction::triggered, this, [this] { showAbout(this); });
   helpMenu_ = menuBar()->addMenu(helpMenu);
+}
 
+void ModuleWindow::addShortcuts() {
   // Keyboard: Ctrl+1 .. Ctrl+5 show the five tools, Ctrl+Q ends the program as EXIT does.
   int key = Qt::Key_1;
   for (ModuleId target : ModuleLoadOrder) {
@@ -97,7 +109,9 @@ void ModuleWindow::buildFrame() {
   quit->setShortcutContext(Qt::WindowShortcut);
   connect(quit, &QAction::triggered, this, &ModuleWindow::exitProgram);
   addAction(quit);
+}
 
+void ModuleWindow::buildContent() {
   // The whole window scrolls when the screen is smaller than it.
   auto* scroller = new QScrollArea(this);
   scroller->setObjectName(QStringLiteral("moduleScroller"));
@@ -108,6 +122,17 @@ void ModuleWindow::buildFrame() {
   central->setObjectName(QStringLiteral("moduleContent"));
   auto* column = new QVBoxLayout(central);
   column->setContentsMargins(6, 4, 6, 6);
+  column->addLayout(buildButtonRow(central));
+
+  area_ = new QWidget(central);
+  area_->setObjectName(QStringLiteral("moduleArea"));
+  column->addWidget(area_, 1);
+  scroller->setWidget(central);
+  setCentralWidget(scroller);
+}
+
+// The row above the module's area: a button for each tool, then Print Screen and "?".
+QLayout* ModuleWindow::buildButtonRow(QWidget* central) {
   auto* row = new QHBoxLayout;
   row->setSpacing(4);
   for (ModuleId target : ModuleLoadOrder) {
@@ -134,13 +159,7 @@ void ModuleWindow::buildFrame() {
   help->setAccessibleName(QStringLiteral("Help"));
   connect(help, &QPushButton::clicked, this, [this] { shell_.showHelp(moduleInfo(id_).help); });
   row->addWidget(help);
-  column->addLayout(row);
-
-  area_ = new QWidget(central);
-  area_->setObjectName(QStringLiteral("moduleArea"));
-  column->addWidget(area_, 1);
-  scroller->setWidget(central);
-  setCentralWidget(scroller);
+  return row;
 }
 
 void ModuleWindow::buildFileMenu() {

@@ -18,6 +18,7 @@
 #include "shell/kit/frames.h"
 #include "shell/modules.h"
 
+class QLayout;
 class QMenu;
 class QPushButton;
 
@@ -62,8 +63,15 @@ class ModuleWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The frame every module window shares: the menu bar, the keyboard shortcuts, the row of tool
+  // buttons and the scrolling area the module builds its controls in.
   void buildFrame();
   void buildFileMenu();
+  void buildExitAndWebsite();
+  void buildHelpMenu();
+  void addShortcuts();
+  void buildContent();
+  QLayout* buildButtonRow(QWidget* central);
   // The recent designs and whether there is a design to recover, as they stand now.
   void refreshFileMenu();
   void exitProgram();

@@ -5,7 +5,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "app/designcheck.h"
+#include "support/designcheck.h"
 
 namespace vireloft::app {
 namespace {

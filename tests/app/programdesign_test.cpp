@@ -216,6 +216,20 @@ class ProgramDesignTest : public QObject {
     QCOMPARE(shown(), before);
   }
 
+  void aDesignReadChangesNoWindowUntilItIsOpenedAsRead() {
+    const QList<QStringList> before = shown();
+    ProgramDesign reader = host();
+    const auto reading = reader.readDesign(
+        "{\"format\": \"vireloft-design\", \"version\": 1, \"expansion\": {\"reliefSetting\": "
+        "80}}");
+    QVERIFY(reading.refusal.empty());
+    QCOMPARE(reading.corrections,
+             std::vector<std::string>{"Expansion Tank Sizer: relief valve setting: 80 -> 50"});
+    QCOMPARE(shown(), before);
+    reading.open();
+    QCOMPARE(find<QLineEdit>(window(ModuleId::Expansion), "Relief")->text(), QStringLiteral("50"));
+  }
+
   void theCorrectionsOfAnOpeningAreReportedAsLines() {
     const auto opening = host().openDesign(
         "{\"format\": \"vireloft-design\", \"version\": 1,"

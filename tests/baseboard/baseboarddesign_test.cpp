@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/designcheck.h"
+#include "support/designcheck.h"
 
 namespace vireloft::baseboard {
 namespace {

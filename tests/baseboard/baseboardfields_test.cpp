@@ -5,8 +5,13 @@
 #include <ostream>
 #include <string>
 
+#include "support/fieldprofilecheck.h"
+
 namespace vireloft::baseboard {
 namespace {
+
+using vireloft::testing::ExpectProfile;
+using vireloft::testing::ProfileCase;
 
 enum class Field {
   Zones,
@@ -117,39 +122,24 @@ TEST(BaseboardFieldTest, TheDisplayedZoneLimitIsReadWhenTheTestRuns) {
   EXPECT_EQ(fields::validate("2", rule).text, "2");
 }
 
-struct ProfileCase {
-  fields::FieldProfile profile;
-  const char* name;
-  int index;
-  const char* text;
-  fields::CharClass charClass;
-  int maxChars;
-  bool reselect;
-};
-
 TEST(BaseboardFieldTest, ProfilesDescribeTheControls) {
-  using fields::CharClass;
+  using enum fields::CharClass;
+  const auto oneZone = [] { return 1; };
+  // clang-format off
   const ProfileCase rows[] = {
-      {ZonesField(), "zonestxt", -1, "10", CharClass::WholeNumber, 2, true},
-      {ZoneNumberField([] { return 1; }), "Zonenumbertxt", -1, "1", CharClass::WholeNumber, 2,
-       true},
-      {BaseboardCountField(), "NUMBERBB", -1, "1", CharClass::WholeNumber, 2, true},
-      {SupplyTemperatureField(), "Inlettemp", -1, "180", CharClass::Decimal, 3, true},
-      {PipingField(0), "Pipingtxt", 0, "100", CharClass::Decimal, 0, false},
-      {PipingField(10), "Pipingtxt", 10, "0", CharClass::Decimal, 0, false},
-      {RoomNameField(), "roomnametxt", -1, "Room 1", CharClass::FreeText, 16, false},
-      {DesignLoadField(), "loadtxt", -1, "5000", CharClass::Decimal, 0, false},
-      {RoomAirField(), "Roomairtemptxt", -1, "68", CharClass::Decimal, 0, false},
+      // profile, name, index, text, character class, typing limit, focus selection, reselect
+      {ZonesField(),             "zonestxt",       -1, "10",     WholeNumber, 2,  10, true},
+      {ZoneNumberField(oneZone), "Zonenumbertxt",  -1, "1",      WholeNumber, 2,  10, true},
+      {BaseboardCountField(),    "NUMBERBB",       -1, "1",      WholeNumber, 2,  10, true},
+      {SupplyTemperatureField(), "Inlettemp",      -1, "180",    Decimal,     3,  10, true},
+      {PipingField(0),           "Pipingtxt",      0,  "100",    Decimal,     0,  10, false},
+      {PipingField(10),          "Pipingtxt",      10, "0",      Decimal,     0,  10, false},
+      {RoomNameField(),          "roomnametxt",    -1, "Room 1", FreeText,    16, 10, false},
+      {DesignLoadField(),        "loadtxt",        -1, "5000",   Decimal,     0,  10, false},
+      {RoomAirField(),           "Roomairtemptxt", -1, "68",     Decimal,     0,  10, false},
   };
-  for (const ProfileCase& r : rows) {
-    EXPECT_EQ(r.profile.name, r.name);
-    EXPECT_EQ(r.profile.index, r.index) << r.name;
-    EXPECT_EQ(r.profile.text, r.text) << r.name;
-    EXPECT_EQ(r.profile.charClass, r.charClass) << r.name;
-    EXPECT_EQ(r.profile.maxChars, r.maxChars) << r.name;
-    EXPECT_EQ(r.profile.focusSelect, 10) << r.name;
-    EXPECT_EQ(r.profile.rule.reselect, r.reselect) << r.name;
-  }
+  // clang-format on
+  for (const ProfileCase& r : rows) ExpectProfile(r);
 }
 
 TEST(BaseboardFieldTest, PipingFieldsTestTheUpperLimitFirst) {

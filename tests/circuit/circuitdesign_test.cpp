@@ -5,11 +5,11 @@
 #include <cmath>
 #include <functional>
 
-#include "app/designcheck.h"
 #include "circuit/circuit.h"
 #include "circuit/circuittexts.h"
 #include "circuit/pipingentry.h"
 #include "circuit/valves.h"
+#include "support/designcheck.h"
 
 namespace vireloft::circuit {
 namespace {

@@ -5,8 +5,13 @@
 #include <ostream>
 #include <string>
 
+#include "support/fieldprofilecheck.h"
+
 namespace vireloft::circuit {
 namespace {
+
+using vireloft::testing::ExpectProfile;
+using vireloft::testing::ProfileCase;
 
 int beepsIn(const fields::Validation& v) {
   int n = 0;
@@ -108,41 +113,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
-struct ProfileCase {
-  fields::FieldProfile profile;
-  const char* name;
-  int index;
-  const char* text;
-  fields::CharClass charClass;
-  int focusSelect;
-  bool reselect;
-};
-
 TEST(CircuitFieldTest, ProfilesDescribeTheControls) {
-  using fields::CharClass;
+  using enum fields::CharClass;
+  const auto noCirculator = [] { return std::int16_t{0}; };
+  // clang-format off
   const ProfileCase rows[] = {
-      {SupplyTemperatureField(), "Inlettemp", -1, "180", CharClass::WholeNumber, 10, true},
-      {BranchCountField(), "NumberofBranchestxt", -1, "1", CharClass::WholeNumber, 10, false},
-      {ThresholdField([] { return std::int16_t{0}; }), "Threshold", -1, "1.42", CharClass::Decimal,
-       10, true},
-      {PipingField(0), "Pipingtxt", 0, "100", CharClass::Decimal, 10, false},
-      {PipingField(10), "Pipingtxt", 10, "0", CharClass::Decimal, 10, false},
-      {EqResistanceField(), "EqResistance", -1, ".008", CharClass::Decimal, 10, false},
-      {RoomAirField(), "RoomairTxt", -1, "70", CharClass::WholeNumber, 10, false},
-      {BaseboardLengthField(), "BBlengthtxt", -1, "70", CharClass::WholeNumber, 10, false},
-      {BaseboardRatingField(), "BetaTxt", -1, "70", CharClass::WholeNumber, 10, false},
-      {FinishFloorRField(), "FinishedFloorRValue", -1, ".1", CharClass::Decimal, 4, false},
-      {PercentInFloorField(), "PercentLengthInfloor", -1, "100", CharClass::Decimal, 4, false},
+      // profile, name, index, text, character class, typing limit, focus selection, reselect
+      {SupplyTemperatureField(),     "Inlettemp",            -1, "180",  WholeNumber, 0, 10, true},
+      {BranchCountField(),           "NumberofBranchestxt",  -1, "1",    WholeNumber, 0, 10, false},
+      {ThresholdField(noCirculator), "Threshold",            -1, "1.42", Decimal,     0, 10, true},
+      {PipingField(0),               "Pipingtxt",            0,  "100",  Decimal,     0, 10, false},
+      {PipingField(10),              "Pipingtxt",            10, "0",    Decimal,     0, 10, false},
+      {EqResistanceField(),          "EqResistance",         -1, ".008", Decimal,     0, 10, false},
+      {RoomAirField(),               "RoomairTxt",           -1, "70",   WholeNumber, 0, 10, false},
+      {BaseboardLengthField(),       "BBlengthtxt",          -1, "70",   WholeNumber, 0, 10, false},
+      {BaseboardRatingField(),       "BetaTxt",              -1, "70",   WholeNumber, 0, 10, false},
+      {FinishFloorRField(),          "FinishedFloorRValue",  -1, ".1",   Decimal,     0, 4,  false},
+      {PercentInFloorField(),        "PercentLengthInfloor", -1, "100",  Decimal,     0, 4,  false},
   };
-  for (const ProfileCase& r : rows) {
-    EXPECT_EQ(r.profile.name, r.name);
-    EXPECT_EQ(r.profile.index, r.index) << r.name;
-    EXPECT_EQ(r.profile.text, r.text) << r.name;
-    EXPECT_EQ(r.profile.charClass, r.charClass) << r.name;
-    EXPECT_EQ(r.profile.maxChars, 0) << r.name;
-    EXPECT_EQ(r.profile.focusSelect, r.focusSelect) << r.name;
-    EXPECT_EQ(r.profile.rule.reselect, r.reselect) << r.name;
-  }
+  // clang-format on
+  for (const ProfileCase& r : rows) ExpectProfile(r);
 }
 
 TEST(CircuitFieldTest, TheRatingTestsItsUpperLimitFirst) {

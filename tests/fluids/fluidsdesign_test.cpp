@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/designcheck.h"
+#include "support/designcheck.h"
 
 namespace vireloft::fluids {
 namespace {

@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "app/designcheck.h"
 #include "baseboard/seriesloop.h"
 #include "circuit/circuit.h"
 #include "expansion/expansiontank.h"
 #include "models/fluids.h"
+#include "support/designcheck.h"
 
 namespace {
 

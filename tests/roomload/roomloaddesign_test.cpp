@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "app/designcheck.h"
 #include "roomload/roomloadtexts.h"
+#include "support/designcheck.h"
 
 namespace vireloft::roomload {
 namespace {

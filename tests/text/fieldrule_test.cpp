@@ -19,16 +19,25 @@ TEST(TypedCharacterTest, EachClassTakesItsOwnCharacters) {
     char32_t c;
     bool taken;
   };
+  // clang-format off
   const Row rows[] = {
-      {CharClass::Decimal, U'7', true},        {CharClass::Decimal, U'.', true},
-      {CharClass::Decimal, U'a', false},       {CharClass::Decimal, U',', false},
-      {CharClass::Decimal, U'+', false},       {CharClass::Decimal, U'-', false},
-      {CharClass::Decimal, 8, true},           {CharClass::Decimal, 13, false},
-      {CharClass::WholeNumber, U'.', false},   {CharClass::WholeNumber, U'5', true},
-      {CharClass::SignedDecimal, U'-', true},  {CharClass::SignedDecimal, U'.', true},
-      {CharClass::SignedDecimal, U'e', false}, {CharClass::FreeText, U'x', true},
-      {CharClass::FreeText, 13, false},
+      {CharClass::Decimal,       U'7', true},
+      {CharClass::Decimal,       U'.', true},
+      {CharClass::Decimal,       U'a', false},
+      {CharClass::Decimal,       U',', false},
+      {CharClass::Decimal,       U'+', false},
+      {CharClass::Decimal,       U'-', false},
+      {CharClass::Decimal,       8,    true},   // Backspace
+      {CharClass::Decimal,       13,   false},  // Enter
+      {CharClass::WholeNumber,   U'.', false},
+      {CharClass::WholeNumber,   U'5', true},
+      {CharClass::SignedDecimal, U'-', true},
+      {CharClass::SignedDecimal, U'.', true},
+      {CharClass::SignedDecimal, U'e', false},
+      {CharClass::FreeText,      U'x', true},
+      {CharClass::FreeText,      13,   false},  // Enter
   };
+  // clang-format on
   for (const Row& r : rows)
     EXPECT_EQ(acceptsTypedCharacter(r.charClass, r.c), r.taken)
         << static_cast<int>(r.charClass) << " " << static_cast<unsigned>(r.c);
@@ -41,9 +50,20 @@ TEST(ClampRuleTest, CorrectsToTheNearestLimitWithABeep) {
     int beeps;
   };
   const FieldRule rule = clampRule(32, 250);
-  const Row rows[] = {{"20", "32", 1},       {"300", "250", 1},  {"32", "32", 0},
-                      {"250", "250", 0},     {"", "32", 1},      {"0080", "0080", 0},
-                      {"249.9", "249.9", 0}, {"12abc", "32", 1}, {"1e999", "250", 1}};
+  // clang-format off
+  const Row rows[] = {
+      // typed    shown    beeps
+      {"20",      "32",    1},
+      {"300",     "250",   1},
+      {"32",      "32",    0},
+      {"250",     "250",   0},
+      {"",        "32",    1},
+      {"0080",    "0080",  0},
+      {"249.9",   "249.9", 0},
+      {"12abc",   "32",    1},
+      {"1e999",   "250",   1},
+  };
+  // clang-format on
   for (const Row& r : rows) {
     const Validation v = validate(r.typed, rule);
     EXPECT_EQ(v.text, r.shown) << r.typed;

@@ -96,6 +96,12 @@ ColourPair colours(Tone tone, const QPalette& palette) {
 
 PictureColours pictureColours() { return {QColor(0xf7, 0xf9, 0xfb), QColor(0x3c, 0x46, 0x50)}; }
 
+CircuitColours circuitColours(const QPalette& palette) {
+  return {palette.color(QPalette::WindowText), palette.color(QPalette::Base),
+          palette.color(QPalette::Disabled, QPalette::WindowText), QColor(205, 60, 50),
+          QColor(50, 110, 205)};
+}
+
 ChartColours chartColours(bool dark) {
   if (dark)
     return {QColor(0x26, 0x2a, 0x31), QColor(0x8a, 0xb4, 0xff), QColor(0x7b, 0xd3, 0x89),

@@ -37,6 +37,21 @@ struct PictureColours {
 };
 PictureColours pictureColours();
 
+// The colours of the circuit drawing. Unlike the pictures on paper, the circuit drawing is the
+// window's own surface: the circuit's controls sit on it, so it follows the palette as they do.
+// Its lines and letters take the window's text colour, its symbols are filled with the base colour
+// of the fields around it, and a branch that is off is drawn in the disabled text colour; the
+// water keeps its hue in light and dark palettes alike: red out along the supply, blue back along
+// the return.
+struct CircuitColours {
+  QColor ink;          // lines, symbols and letters: the palette's window text
+  QColor paper;        // the inside of the symbols: the palette's base
+  QColor idle;         // a branch that is off: the palette's disabled window text
+  QColor supplyWater;  // red
+  QColor returnWater;  // blue
+};
+CircuitColours circuitColours(const QPalette& palette);
+
 // The colours of a pump and system curves chart, for the light or the dark chart theme (chosen
 // by isDark of the palette): a plain background, and marks that stand out from it; the high-flow
 // shading is a see-through orange that leaves the lines over it readable.

@@ -74,6 +74,24 @@ class WindowKitTest : public QObject {
     QVERIFY(kit::colours(kit::Tone::Result, light).background.lightness() >= 128);
   }
 
+  void theCircuitDrawingFollowsThePaletteWithWaterOfItsOwnHue() {
+    const QPalette light(QColor(0xef, 0xef, 0xef), QColor(0xef, 0xef, 0xef));
+    for (const QPalette& palette : {light, darkPalette()}) {
+      const kit::CircuitColours c = kit::circuitColours(palette);
+      QCOMPARE(c.ink, palette.color(QPalette::WindowText));
+      QCOMPARE(c.paper, palette.color(QPalette::Base));
+      QCOMPARE(c.idle, palette.color(QPalette::Disabled, QPalette::WindowText));
+      // Lines on the window and symbols filled with paper read as the window's own texts do.
+      QVERIFY(kit::contrastRatio(c.ink, palette.color(QPalette::Window)) >= 4.5);
+      QVERIFY(kit::contrastRatio(c.ink, c.paper) >= 4.5);
+      // Red out, blue back, whatever the palette.
+      QCOMPARE(c.supplyWater, kit::circuitColours(light).supplyWater);
+      QCOMPARE(c.returnWater, kit::circuitColours(light).returnWater);
+      QVERIFY(c.supplyWater.red() > 2 * c.supplyWater.blue());
+      QVERIFY(c.returnWater.blue() > 2 * c.returnWater.red());
+    }
+  }
+
   void aResultBoxFollowsAChangeOfTheApplicationPalette() {
     const QPalette before = QApplication::palette();
     QWidget window;

@@ -1,4 +1,4 @@
-#include "app/designcheck.h"
+#include "support/designcheck.h"
 
 #include <algorithm>
 #include <cmath>

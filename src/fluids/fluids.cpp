@@ -1,0 +1,9 @@
+#include "fluids/fluids.h"
+
+namespace vireloft::fluids {
+
+models::FluidProperties FluidsCalculate(const FluidsInputs& inputs) {
+  return models::EvaluateFluid(inputs.fluid, inputs.temperature);
+}
+
+}  // namespace vireloft::fluids

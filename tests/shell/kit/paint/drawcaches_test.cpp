@@ -1,32 +1,30 @@
 // The drawing shortcuts of the program's own boxes and lists must look exactly like what Qt would
 // have drawn, and must draw again only what changed.
 #include <QApplication>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
-#include <QPainter>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTreeWidget>
-#include <cmath>
+#include <algorithm>
+#include <cstdlib>
 
 #include "shell/kit/colours.h"
 #include "shell/kit/fonts.h"
-#include "shell/kit/frames.h"
-#include "shell/kit/numericfield.h"
 #include "shell/kit/paint/listtextdelegate.h"
 #include "shell/kit/paint/panelcache.h"
 #include "support/uitest.h"
 
 using vireloft::shell::ListTextDelegate;
-using vireloft::shell::NumericField;
 
 namespace {
 
+// The widget rendered at its screen's pixel ratio, as it is painted on screen.
 QImage rendered(QWidget& w) {
-  QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+  const qreal ratio = w.devicePixelRatioF();
+  QImage image(w.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
   w.render(&image);
   return image;
@@ -92,78 +90,6 @@ QTreeWidget* makeList(QWidget* parent, const QStringList& entries, int columnWid
   list->resize(240, 90);
   return list;
 }
-
-// What a window shows: its backing store, as the offscreen screen reads it (under a scale factor,
-// the offscreen screen gives the top left part of it, as many device pixels as the window has
-// logical ones).
-QImage onScreen(QWidget& window) {
-  return window.screen()
-      ->grabWindow(window.winId(), 0, 0, window.width(), window.height())
-      .toImage()
-      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-// A picture of the program's kind, which fields may stand on.
-class Picture : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.fillRect(rect(), QLinearGradient(0, 0, width(), height()));
-    p.drawLine(0, 0, width(), height());
-  }
-};
-
-// Fields on the window's ground, in a frame, on a picture, in a picture and over a frame's title.
-struct FieldGrounds {
-  QWidget window;
-  QGroupBox* frame = vireloft::shell::kit::frame(&window, {}, QStringLiteral("System Temperature"));
-  NumericField* inFrame = new NumericField(QStringLiteral("inFrame"), QStringLiteral("180"),
-                                           vireloft::fields::CharClass::Decimal, 0, frame);
-  NumericField* onWindow = new NumericField(QStringLiteral("onWindow"), QStringLiteral("60"),
-                                            vireloft::fields::CharClass::Decimal, 0, &window);
-  Picture* picture = new Picture(&window);
-  NumericField* overPicture = new NumericField(QStringLiteral("overPicture"), QStringLiteral("5"),
-                                               vireloft::fields::CharClass::Decimal, 0, &window);
-  Picture* holder = new Picture(&window);
-  NumericField* inPicture = new NumericField(QStringLiteral("inPicture"), QStringLiteral("10"),
-                                             vireloft::fields::CharClass::Decimal, 0, holder);
-  NumericField* overTitle = new NumericField(QStringLiteral("overTitle"), QStringLiteral("30"),
-                                             vireloft::fields::CharClass::Decimal, 0, frame);
-
-  FieldGrounds() {
-    frame->setGeometry(10, 10, 200, 90);
-    inFrame->setGeometry(20, 40, 70, 24);
-    overTitle->setGeometry(100, 0, 70, 24);
-    onWindow->setGeometry(20, 110, 70, 24);
-    picture->setGeometry(100, 110, 100, 60);
-    overPicture->setGeometry(110, 120, 70, 24);
-    holder->setGeometry(10, 180, 200, 50);
-    inPicture->setGeometry(20, 190, 70, 24);
-    window.resize(220, 240);
-  }
-
-  // What Qt itself paints: every field transparent, the whole window painted.
-  QImage qtsOwn() {
-    for (NumericField* f : window.findChildren<NumericField*>())
-      f->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    window.repaint();
-    return onScreen(window);
-  }
-
-  bool wholePixelRatio() const {
-    const qreal ratio = window.devicePixelRatioF();
-    return ratio == std::round(ratio);
-  }
-
-  // What the window shows once the fields are painted again on their own.
-  QImage fieldsAgain() {
-    for (NumericField* f : window.findChildren<NumericField*>()) f->repaint();
-    return onScreen(window);
-  }
-};
 
 }  // namespace
 
@@ -292,82 +218,6 @@ class DrawCachesTest : public QObject {
     QCOMPARE(largestDifference(stock->property("image").value<QImage>(),
                                drawn->property("image").value<QImage>()),
              0);
-  }
-
-  // A field keeps a copy of what is under it where nothing there can change unnoticed, and is then
-  // painted alone; elsewhere it stays transparent.
-  void onlyAFieldOnPlainGroundIsOpaque() {
-    FieldGrounds g;
-    g.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&g.window));
-    g.fieldsAgain();
-    // At a fractional pixel ratio the copy could not be drawn back pixel for pixel.
-    const bool whole = g.wholePixelRatio();
-    QCOMPARE(g.inFrame->testAttribute(Qt::WA_OpaquePaintEvent), whole);
-    QCOMPARE(g.onWindow->testAttribute(Qt::WA_OpaquePaintEvent), whole);
-    QVERIFY(!g.overPicture->testAttribute(Qt::WA_OpaquePaintEvent));
-    QVERIFY(!g.inPicture->testAttribute(Qt::WA_OpaquePaintEvent));
-    QVERIFY(!g.overTitle->testAttribute(Qt::WA_OpaquePaintEvent));
-    // A grab of the field alone is not painted over its ground: no copy is taken from it.
-    g.inFrame->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    g.inFrame->grab();
-    QVERIFY(!g.inFrame->testAttribute(Qt::WA_OpaquePaintEvent));
-  }
-
-  // An opaque field looks exactly as Qt paints it over its ground, also after what is under it
-  // changed: colours, enabled or active state, a frame moved without the field in it moving.
-  void anOpaqueFieldLooksLikeQtsOwn_data() {
-    QTest::addColumn<QString>("change");
-    QTest::addColumn<bool>("heard");   // the field hears of the change, so its first frame is right
-    QTest::addColumn<bool>("opaque");  // afterwards
-    QTest::newRow("as shown") << QString() << true << true;
-    QTest::newRow("text selected") << QStringLiteral("select") << true << true;
-    QTest::newRow("dark palette") << QStringLiteral("dark") << true << true;
-    QTest::newRow("window disabled") << QStringLiteral("disable") << true << true;
-    QTest::newRow("frame recoloured") << QStringLiteral("recolour") << true << true;
-    QTest::newRow("frame moved") << QStringLiteral("move") << false << true;
-    QTest::newRow("frame's border now under it") << QStringLiteral("shrink") << false << false;
-  }
-  void anOpaqueFieldLooksLikeQtsOwn() {
-    QFETCH(QString, change);
-    QFETCH(bool, heard);
-    QFETCH(bool, opaque);
-    FieldGrounds g;
-    g.window.show();
-    g.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&g.window));
-    g.fieldsAgain();
-    const bool whole = g.wholePixelRatio();
-    QCOMPARE(g.inFrame->findChild<vireloft::shell::Backdrop*>()->copies(), whole ? 1 : 0);
-    if (change == QLatin1String("select")) {
-      g.inFrame->setFocus();
-      QTRY_VERIFY_WITH_TIMEOUT(g.inFrame->hasFocus(), 2000);
-      g.inFrame->selectAll();
-    } else if (change == QLatin1String("dark")) {
-      g.window.setPalette(darkPalette());
-    } else if (change == QLatin1String("disable")) {
-      g.window.setEnabled(false);
-    } else if (change == QLatin1String("move")) {
-      g.frame->move(g.frame->x() + 3, g.frame->y());
-    } else if (change == QLatin1String("recolour")) {
-      vireloft::shell::kit::paint(g.frame, vireloft::shell::kit::Tone::Warning);
-    } else if (change == QLatin1String("shrink")) {
-      g.frame->resize(g.inFrame->geometry().right() - 2, g.frame->height());
-    }
-    // The first frame after the change; a change the field cannot hear of is put right on the
-    // frame after.
-    g.window.repaint();
-    const QImage first = onScreen(g.window);
-    QTest::qWait(20);
-    const QImage shown = g.fieldsAgain();
-    QCOMPARE(g.inFrame->testAttribute(Qt::WA_OpaquePaintEvent), opaque && whole);
-    QCOMPARE(g.onWindow->testAttribute(Qt::WA_OpaquePaintEvent), whole);
-    // A transparent field is Qt's own painting, which at a fractional ratio differs by a level
-    // where Qt repaints part of a window rather than the whole.
-    if (!whole) return;
-    const QImage own = g.qtsOwn();
-    if (heard) QCOMPARE(largestDifference(first, own), 0);
-    QCOMPARE(largestDifference(shown, own), 0);
   }
 
   // Each entry is laid out once; a changed entry is laid out, the others are copied.

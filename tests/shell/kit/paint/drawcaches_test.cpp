@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleFactory>
@@ -14,9 +15,12 @@
 #include "shell/kit/fonts.h"
 #include "shell/kit/paint/listtextdelegate.h"
 #include "shell/kit/paint/panelcache.h"
+#include "shell/kit/results.h"
 #include "support/uitest.h"
 
 using vireloft::shell::ListTextDelegate;
+using vireloft::shell::kit::ResultBox;
+using vireloft::shell::kit::ResultLabel;
 
 namespace {
 
@@ -89,6 +93,22 @@ QTreeWidget* makeList(QWidget* parent, const QStringList& entries, int columnWid
   list->header()->resizeSection(0, columnWidth);
   list->resize(240, 90);
   return list;
+}
+
+// A result too long for its box or label, and a stock line edit or label of the same size, font
+// and colours beside it, as Qt draws the same text.
+constexpr int ResultWidth = 60;
+const QString LongResult = QStringLiteral("123,456,789.25");
+
+QLineEdit* stockBox(QWidget* window, Qt::Alignment alignment) {
+  auto* box = new QLineEdit(window);
+  vireloft::shell::usePanelCache(box);  // as the result box, when the caches are on
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::ClickFocus);
+  vireloft::shell::kit::paint(box, vireloft::shell::kit::Tone::Result);
+  box->setFixedWidth(ResultWidth);
+  box->setAlignment(alignment);
+  return box;
 }
 
 }  // namespace
@@ -217,6 +237,123 @@ class DrawCachesTest : public QObject {
     }
     QCOMPARE(largestDifference(stock->property("image").value<QImage>(),
                                drawn->property("image").value<QImage>()),
+             0);
+  }
+
+  // A shortened result shows its beginning and an ellipsis exactly as Qt draws that text, left
+  // aligned, in a line edit or a label: in light and dark colours, whatever the alignment.
+  void aShortenedResultLooksLikeQtsDrawingOfItsShownText_data() {
+    QTest::addColumn<bool>("label");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("alignment");
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    const int right = Qt::AlignRight | Qt::AlignVCenter;
+    QTest::newRow("box") << false << false << left;
+    QTest::newRow("right-aligned box") << false << false << right;
+    QTest::newRow("dark box") << false << true << right;
+    QTest::newRow("label") << true << false << left;
+    QTest::newRow("centred label") << true << false << int(Qt::AlignCenter);
+    QTest::newRow("dark label") << true << true << left;
+  }
+  void aShortenedResultLooksLikeQtsDrawingOfItsShownText() {
+    QFETCH(bool, label);
+    QFETCH(bool, dark);
+    QFETCH(int, alignment);
+    const auto aligned = Qt::Alignment(alignment);
+    const Qt::Alignment leftAligned = (aligned & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+    QWidget window;
+    if (dark) window.setPalette(darkPalette());
+    QWidget* result = nullptr;
+    QWidget* stock = nullptr;
+    QString shown;
+    if (label) {
+      auto* ours = new ResultLabel(&window);
+      auto* theirs = new QLabel(&window);
+      for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) l->setFixedSize(ResultWidth, 20);
+      ours->setAlignment(aligned);
+      ours->setResult(LongResult);
+      shown = ours->shownText();
+      theirs->setAlignment(leftAligned);
+      theirs->setText(shown);
+      result = ours;
+      stock = theirs;
+    } else {
+      ResultBox* ours =
+          vireloft::shell::kit::resultBox(&window, QStringLiteral("Box"), ResultWidth);
+      ours->setAlignment(aligned);
+      ours->setResult(LongResult);
+      shown = ours->shownText();
+      QLineEdit* theirs = stockBox(&window, leftAligned);
+      theirs->setText(shown);
+      theirs->setCursorPosition(0);
+      result = ours;
+      stock = theirs;
+    }
+    stock->move(0, 40);
+    window.resize(100, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(shown != LongResult);
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QCOMPARE(largestDifference(rendered(*result), rendered(*stock)), 0);
+  }
+
+  // A shortened result with a selection in it (to copy it) is Qt's own drawing of the whole text
+  // with that selection, in the box and in a selectable label.
+  void aShortenedResultWithASelectionIsDrawnAsQtDrawsIt_data() {
+    QTest::addColumn<bool>("label");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::newRow("box, beginning selected") << false << 0 << 4;
+    QTest::newRow("box, all selected") << false << 0 << int(LongResult.size());
+    QTest::newRow("label, beginning selected") << true << 0 << 4;
+  }
+  void aShortenedResultWithASelectionIsDrawnAsQtDrawsIt() {
+    QFETCH(bool, label);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QWidget window;
+    window.resize(100, 80);
+    QWidget* result = nullptr;
+    QWidget* stock = nullptr;
+    if (label) {
+      auto* ours = new ResultLabel(&window);
+      auto* theirs = new QLabel(LongResult, &window);
+      for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) {
+        l->setFixedSize(ResultWidth, 20);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+      }
+      ours->setResult(LongResult);
+      QVERIFY(ours->shownText() != LongResult);
+      result = ours;
+      stock = theirs;
+    } else {
+      ResultBox* ours =
+          vireloft::shell::kit::resultBox(&window, QStringLiteral("Box"), ResultWidth);
+      ours->setResult(LongResult);
+      QVERIFY(ours->shownText() != LongResult);
+      QLineEdit* theirs = stockBox(&window, Qt::AlignLeft | Qt::AlignVCenter);
+      theirs->setText(LongResult);
+      theirs->setCursorPosition(0);
+      result = ours;
+      stock = theirs;
+    }
+    stock->move(0, 40);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (QWidget* w : {result, stock}) {
+      w->setFocus(Qt::MouseFocusReason);
+      QTRY_VERIFY_WITH_TIMEOUT(w->hasFocus(), 2000);
+      if (auto* box = qobject_cast<QLineEdit*>(w)) {
+        box->setSelection(start, length);
+      } else {
+        static_cast<QLabel*>(w)->setSelection(start, length);
+      }
+      w->setProperty("image", rendered(*w));
+    }
+    QCOMPARE(largestDifference(result->property("image").value<QImage>(),
+                               stock->property("image").value<QImage>()),
              0);
   }
 

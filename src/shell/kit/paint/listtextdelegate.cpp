@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "shell/kit/paint/drawingcaches.h"
+
 namespace vireloft::shell {
 
 namespace {
@@ -53,7 +55,7 @@ void ListTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   initStyleOption(&item, index);
   const QWidget* widget = item.widget;
   QStyle* style = widget ? widget->style() : QApplication::style();
-  if (!plainEntry(item)) {
+  if (!drawingCachesOn() || !plainEntry(item)) {
     QStyledItemDelegate::paint(painter, option, index);
     return;
   }
@@ -83,7 +85,7 @@ QSize ListTextDelegate::sizeHint(const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
   QStyleOptionViewItem item = option;
   initStyleOption(&item, index);
-  if (!plainEntry(item)) return QStyledItemDelegate::sizeHint(option, index);
+  if (!drawingCachesOn() || !plainEntry(item)) return QStyledItemDelegate::sizeHint(option, index);
   laidOut(item.text, item.font);  // clears the sizes when the font changed
   auto found = sizes_.find(item.text);
   if (found == sizes_.end())

@@ -1,5 +1,7 @@
 // The drawing shortcuts of the program's own boxes and lists must look exactly like what Qt would
-// have drawn, and must draw again only what changed.
+// have drawn, and must draw again only what changed. The test command runs these tests with the
+// drawing caches on and off (VIRELOFT_NO_DRAWING_CACHES=1): off, nothing is kept or copied, and
+// everything looks the same.
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -13,11 +15,13 @@
 
 #include "shell/kit/colours.h"
 #include "shell/kit/fonts.h"
+#include "shell/kit/paint/drawingcaches.h"
 #include "shell/kit/paint/listtextdelegate.h"
 #include "shell/kit/paint/panelcache.h"
 #include "shell/kit/results.h"
 #include "support/uitest.h"
 
+using vireloft::shell::drawingCachesOn;
 using vireloft::shell::ListTextDelegate;
 using vireloft::shell::kit::ResultBox;
 using vireloft::shell::kit::ResultLabel;
@@ -120,7 +124,7 @@ class DrawCachesTest : public QObject {
   void initTestCase() {
     // The shortcuts are Fusion's; the test machine's default style may be another.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QVERIFY(vireloft::shell::panelCacheStyle());
+    QCOMPARE(vireloft::shell::panelCacheStyle() != nullptr, drawingCachesOn());
   }
 
   // A cached panel is the panel Fusion draws: plain, focused, disabled, in a result box's colours
@@ -164,23 +168,27 @@ class DrawCachesTest : public QObject {
                               pair.cached->property("image").value<QImage>()) <= 1);
   }
 
-  // The panel is drawn once for each size, state and colours, then copied.
+  // The panel is drawn once for each size, state and colours, then copied. With the caches off
+  // the box keeps the application's style, which draws every panel.
   void aPanelIsDrawnOnceAndCopied() {
+    const bool on = drawingCachesOn();
     BoxPair pair;
+    QCOMPARE(pair.cached->style() != QApplication::style(), on);
     pair.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pair.window));
     rendered(*pair.cached);
     const int drawn = vireloft::shell::panelDrawings();
+    QCOMPARE(drawn > 0, on);
     pair.cached->setText(QStringLiteral("67,890"));
     rendered(*pair.cached);
     rendered(*pair.cached);
     QCOMPARE(vireloft::shell::panelDrawings(), drawn);
     pair.cached->resize(pair.cached->width() + 7, pair.cached->height());
     rendered(*pair.cached);
-    QCOMPARE(vireloft::shell::panelDrawings(), drawn + 1);
+    QCOMPARE(vireloft::shell::panelDrawings(), drawn + (on ? 1 : 0));
     vireloft::shell::kit::paint(pair.cached, vireloft::shell::kit::Tone::Result);
     rendered(*pair.cached);
-    QCOMPARE(vireloft::shell::panelDrawings(), drawn + 2);
+    QCOMPARE(vireloft::shell::panelDrawings(), drawn + (on ? 2 : 0));
   }
 
   // Under any other style the boxes keep the application's style.
@@ -193,7 +201,7 @@ class DrawCachesTest : public QObject {
     QCOMPARE(box.style(), QApplication::style());
     QVERIFY(!vireloft::shell::panelCacheStyle());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QVERIFY(vireloft::shell::panelCacheStyle());
+    QCOMPARE(vireloft::shell::panelCacheStyle() != nullptr, drawingCachesOn());
   }
 
   // A list drawn by the delegate is the list Qt draws: entries selected or not, with the keyboard
@@ -357,8 +365,10 @@ class DrawCachesTest : public QObject {
              0);
   }
 
-  // Each entry is laid out once; a changed entry is laid out, the others are copied.
+  // Each entry is laid out once; a changed entry is laid out, the others are copied. With the
+  // caches off Qt's delegate draws every entry.
   void anEntryIsLaidOutOnce() {
+    const int once = drawingCachesOn() ? 1 : 0;
     QWidget window;
     QTreeWidget* list = makeList(
         &window, {QStringLiteral("Room  1   |     4,134"), QStringLiteral("Room  2   |     4,134")},
@@ -370,12 +380,12 @@ class DrawCachesTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     rendered(*list);
     const int laid = delegate->layouts();
-    QCOMPARE(laid, 2);
+    QCOMPARE(laid, 2 * once);
     rendered(*list);
     QCOMPARE(delegate->layouts(), laid);
     list->topLevelItem(1)->setText(0, QStringLiteral("Room  2   |     5,020"));
     rendered(*list);
-    QCOMPARE(delegate->layouts(), laid + 1);
+    QCOMPARE(delegate->layouts(), laid + once);
   }
 };
 

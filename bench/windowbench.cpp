@@ -244,14 +244,20 @@ void printInputs(const std::vector<InputFigures>& figures, bool all) {
 }
 
 void printStartup(const StartupFigures& s) {
-  std::printf("\nStart-up (%d fresh processes): median (25th-75th percentile)\n",
-              s.firstFrame.runs);
-  std::printf("  process start to the launcher's first frame  %s ms\n",
+  std::printf(
+      "\nStart-up (%d fresh processes each, in turns with a plain Qt program started the same "
+      "way): median (25th-75th percentile)\n",
+      s.firstFrame.runs);
+  std::printf("  process start to the launcher's first frame       %s ms\n",
               qPrintable(spread(s.firstFrame)));
-  std::printf("  launcher click to all five module windows    %s ms\n",
+  std::printf("  process start to the plain Qt program's frame     %s ms\n",
+              qPrintable(spread(s.plainFirstFrame)));
+  std::printf("  launcher click to all five module windows         %s ms\n",
               qPrintable(spread(s.fiveWindows)));
-  std::printf("  peak resident memory with the five windows    %.1f MiB (max %.1f MiB)\n",
+  std::printf("  peak resident memory with the five windows        %.1f MiB (max %.1f MiB)\n",
               s.peakRss.median / 1024.0, s.peakRss.max / 1024.0);
+  std::printf("  peak resident memory of the plain Qt program      %.1f MiB (max %.1f MiB)\n",
+              s.plainPeakRss.median / 1024.0, s.plainPeakRss.max / 1024.0);
 }
 
 void writeJson(const Options& options, const std::vector<InputFigures>& figures,
@@ -270,7 +276,9 @@ void writeJson(const Options& options, const std::vector<InputFigures>& figures,
         QStringLiteral("startup"),
         QJsonObject{{QStringLiteral("launcher_first_frame_ms"), toJson(startup->firstFrame)},
                     {QStringLiteral("launcher_to_five_windows_ms"), toJson(startup->fiveWindows)},
-                    {QStringLiteral("peak_rss_kib"), toJson(startup->peakRss)}});
+                    {QStringLiteral("peak_rss_kib"), toJson(startup->peakRss)},
+                    {QStringLiteral("plain_qt_first_frame_ms"), toJson(startup->plainFirstFrame)},
+                    {QStringLiteral("plain_qt_peak_rss_kib"), toJson(startup->plainPeakRss)}});
   }
   if (!options.calculations.isEmpty()) {
     QFile calculations(options.calculations);
@@ -385,5 +393,7 @@ int main(int argc, char** argv) {
   vireloft::bench::quietPlatformNotes();
   if (argc > 1 && qstrcmp(argv[1], vireloft::bench::StartupChildArgument) == 0)
     return vireloft::bench::runStartupChild(argc, argv);
+  if (argc > 1 && qstrcmp(argv[1], vireloft::bench::PlainStartupChildArgument) == 0)
+    return vireloft::bench::runPlainStartupChild(argc, argv);
   return vireloft::bench::run(argc, argv);
 }

@@ -3,7 +3,12 @@
 #include <sys/resource.h>
 
 #include <QCoreApplication>
+#include <QGridLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <cstdio>
@@ -69,31 +74,76 @@ int runStartupChild(int& argc, char** argv) {
   return 0;
 }
 
-std::optional<StartupFigures> measureStartup(int runs) {
-  std::vector<double> firstFrame, fiveWindows, peakRss;
-  for (int run = 0; run < runs; ++run) {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const Clock::time_point start = Clock::now();
-    child.start(QCoreApplication::applicationFilePath(),
-                {QString::fromLatin1(StartupChildArgument)});
-    if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit ||
-        child.exitCode() != 0) {
-      std::fprintf(stderr, "start-up run %d failed (exit code %d)\n", run, child.exitCode());
-      return std::nullopt;
-    }
-    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
-      const QList<QByteArray> parts = line.split(' ');
-      if (parts.size() != 2) continue;
-      if (parts[0] == "first_frame_ns")
-        firstFrame.push_back(static_cast<double>(parts[1].toLongLong() - sinceEpochNs(start)) /
-                             1e6);
-      if (parts[0] == "five_windows_ms") fiveWindows.push_back(parts[1].toDouble());
-      if (parts[0] == "peak_rss_kib") peakRss.push_back(parts[1].toDouble());
+int runPlainStartupChild(int& argc, char** argv) {
+  BenchApplication app(argc, argv);
+  Clock::time_point firstFrame{};
+  app.setFrameObserver([&](QObject*) {
+    if (firstFrame == Clock::time_point{}) firstFrame = Clock::now();
+  });
+  // A small window of stock widgets: a few labels, fields and buttons.
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("Plain Qt"));
+  auto* grid = new QGridLayout(&window);
+  for (int row = 0; row < 5; ++row) {
+    grid->addWidget(new QLabel(QStringLiteral("Value %1").arg(row), &window), row, 0);
+    grid->addWidget(new QLineEdit(QStringLiteral("0"), &window), row, 1);
+    grid->addWidget(new QPushButton(QStringLiteral("Button %1").arg(row), &window), row, 2);
+  }
+  window.show();
+  if (!waitFor([&] { return firstFrame != Clock::time_point{}; }, 10000)) return 2;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("first_frame_ns %lld\npeak_rss_kib %ld\n", sinceEpochNs(firstFrame), usage.ru_maxrss);
+  std::fflush(stdout);
+  return 0;
+}
+
+namespace {
+
+// Starts the benchmark again with `argument` and reads the figures it prints: the time of the
+// first frame as milliseconds since `start`, the others as they are.
+std::optional<QHash<QByteArray, double>> startChild(const char* argument) {
+  QProcess child;
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  const Clock::time_point start = Clock::now();
+  child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(argument)});
+  if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit ||
+      child.exitCode() != 0) {
+    std::fprintf(stderr, "start-up (%s) failed (exit code %d)\n", argument, child.exitCode());
+    return std::nullopt;
+  }
+  QHash<QByteArray, double> figures;
+  for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+    const QList<QByteArray> parts = line.split(' ');
+    if (parts.size() != 2) continue;
+    if (parts[0] == "first_frame_ns") {
+      figures.insert("first_frame_ms",
+                     static_cast<double>(parts[1].toLongLong() - sinceEpochNs(start)) / 1e6);
+    } else {
+      figures.insert(parts[0], parts[1].toDouble());
     }
   }
-  if (firstFrame.size() != static_cast<std::size_t>(runs)) return std::nullopt;
-  return StartupFigures{statistics(firstFrame), statistics(fiveWindows), statistics(peakRss)};
+  if (!figures.contains("first_frame_ms")) return std::nullopt;
+  return figures;
+}
+
+}  // namespace
+
+std::optional<StartupFigures> measureStartup(int runs) {
+  std::vector<double> firstFrame, fiveWindows, peakRss, plainFirstFrame, plainPeakRss;
+  // In turns, so that both meet the same load.
+  for (int run = 0; run < runs; ++run) {
+    const auto program = startChild(StartupChildArgument);
+    const auto plain = startChild(PlainStartupChildArgument);
+    if (!program || !plain) return std::nullopt;
+    firstFrame.push_back(program->value("first_frame_ms"));
+    fiveWindows.push_back(program->value("five_windows_ms"));
+    peakRss.push_back(program->value("peak_rss_kib"));
+    plainFirstFrame.push_back(plain->value("first_frame_ms"));
+    plainPeakRss.push_back(plain->value("peak_rss_kib"));
+  }
+  return StartupFigures{statistics(firstFrame), statistics(fiveWindows), statistics(peakRss),
+                        statistics(plainFirstFrame), statistics(plainPeakRss)};
 }
 
 }  // namespace vireloft::bench

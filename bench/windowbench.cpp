@@ -66,6 +66,7 @@ struct InputFigures {
   double ratio = 0;
   int framesPerInput = 0;
   PaintAudit audit;
+  int copied = 0, pictures = 0, referenceChanging = 0;  // the reference's widgets
   bool heaviest = false;
 };
 
@@ -94,7 +95,12 @@ Sample timedRun(Driver& driver, int& n, Sample (*event)(Driver&, int)) {
   return s;
 }
 Sample timeWindowRun(Driver& driver, int& n) { return timedRun(driver, n, windowEvent); }
-Sample timeReferenceRun(Driver& driver, int& n) { return timedRun(driver, n, referenceEvent); }
+// The reference's run `n`, which makes the changes of the window's run `n`.
+Sample timeReferenceRun(ReferenceWindow& reference, Driver& driver, int& n,
+                        Sample (*event)(Driver&, int) = referenceEvent) {
+  reference.setRun(n);
+  return timedRun(driver, n, event);
+}
 
 // One input of one window: its paint audit, then the timed runs beside its reference.
 InputFigures measureInput(const WindowCase& windowCase, QWidget* window, const Input& input,
@@ -110,25 +116,37 @@ InputFigures measureInput(const WindowCase& windowCase, QWidget* window, const I
     return f;
   }
   Driver driver(control, input);
-  // The first run may give the value the window already shows; the audit takes the second.
+  // The first run may give the value the window already shows; the audit takes the second. What
+  // the window shows after either is what the reference shows after its runs of the same value.
   driver.prepare(0);
   driver.send(0);
+  settle();
+  WindowLook after[2];
+  after[0] = WindowLook::of(window);
   int run = 1;
   f.audit = auditInput(window, driver, run++);
+  after[1] = WindowLook::of(window);
   if (f.audit.lineEditsChanged + f.audit.otherChanged == 0) {
     std::fprintf(stderr, "%s, %s: the input changed no result\n", qPrintable(windowCase.name),
                  qPrintable(f.input));
     failed = true;
   }
 
-  ReferenceWindow reference(input, control, f.audit.lineEditsChanged, f.audit.otherChanged);
+  ReferenceWindow reference(window, control, input, after);
+  if (!reference.control()) {
+    failed = true;
+    return f;
+  }
+  f.copied = reference.copied();
+  f.pictures = reference.pictures();
+  f.referenceChanging = reference.changing();
   reference.show();
   Driver referenceDriver(reference.control(), input);
-  int referenceRun = 1;
+  int referenceRun = run;  // the copy shows run 1's values: its first run gives the other one
 
   for (int i = 0; i < options.warmup; ++i) {
     timedRun(driver, run, warmUpEvent);
-    timedRun(referenceDriver, referenceRun, warmUpEvent);
+    timeReferenceRun(reference, referenceDriver, referenceRun, warmUpEvent);
   }
   std::vector<double> ours, theirs;
   int frames = 0;
@@ -140,7 +158,14 @@ InputFigures measureInput(const WindowCase& windowCase, QWidget* window, const I
       frames = std::max(frames, s.frames);
     }
     for (int i = 0; i < block; ++i)
-      theirs.push_back(timeReferenceRun(referenceDriver, referenceRun).ms);
+      theirs.push_back(timeReferenceRun(reference, referenceDriver, referenceRun).ms);
+  }
+  // Every key the reference took made the window's changes: else it measured something else.
+  if (reference.changes() != options.warmup + options.runs) {
+    std::fprintf(stderr, "%s, %s: the reference took %d of %d inputs\n",
+                 qPrintable(windowCase.name), qPrintable(f.input), reference.changes(),
+                 options.warmup + options.runs);
+    failed = true;
   }
   f.vireloft = statistics(ours);
   f.reference = statistics(theirs);
@@ -165,6 +190,9 @@ QJsonObject toJson(const InputFigures& f) {
           {QStringLiteral("reference_ms"), toJson(f.reference)},
           {QStringLiteral("ratio"), f.ratio},
           {QStringLiteral("frames"), f.framesPerInput},
+          {QStringLiteral("reference_widgets"), f.copied},
+          {QStringLiteral("reference_pictures"), f.pictures},
+          {QStringLiteral("reference_widgets_changed"), f.referenceChanging},
           {QStringLiteral("line_edits_changed"), f.audit.lineEditsChanged},
           {QStringLiteral("other_widgets_changed"), f.audit.otherChanged},
           {QStringLiteral("paint_events"), f.audit.paintEvents},
@@ -195,9 +223,9 @@ void printInputs(const std::vector<InputFigures>& figures, bool all) {
                 f.audit.paintEvents, met ? "met" : "NOT MET");
   }
   std::printf(
-      "Res.: result widgets the input changed (the reference writes as many); Fr.: "
-      "frames; Paint: paint events. Goal: median under %.1f ms and at most %.1f times "
-      "the plain Qt reference.\n",
+      "Res.: result widgets the input changed; Fr.: frames; Paint: paint events. Plain Qt: a copy "
+      "of the window in stock Qt widgets, given the same key and the same changes. Goal: median "
+      "under %.1f ms and at most %.1f times the plain Qt reference.\n",
       GoalMedianMs, GoalRatio);
   bool clean = true;
   for (const InputFigures& f : figures) {
@@ -216,14 +244,20 @@ void printInputs(const std::vector<InputFigures>& figures, bool all) {
 }
 
 void printStartup(const StartupFigures& s) {
-  std::printf("\nStart-up (%d fresh processes): median (25th-75th percentile)\n",
-              s.firstFrame.runs);
-  std::printf("  process start to the launcher's first frame  %s ms\n",
+  std::printf(
+      "\nStart-up (%d fresh processes each, in turns with a plain Qt program started the same "
+      "way): median (25th-75th percentile)\n",
+      s.firstFrame.runs);
+  std::printf("  process start to the launcher's first frame       %s ms\n",
               qPrintable(spread(s.firstFrame)));
-  std::printf("  launcher click to all five module windows    %s ms\n",
+  std::printf("  process start to the plain Qt program's frame     %s ms\n",
+              qPrintable(spread(s.plainFirstFrame)));
+  std::printf("  launcher click to all five module windows         %s ms\n",
               qPrintable(spread(s.fiveWindows)));
-  std::printf("  peak resident memory with the five windows    %.1f MiB (max %.1f MiB)\n",
+  std::printf("  peak resident memory with the five windows        %.1f MiB (max %.1f MiB)\n",
               s.peakRss.median / 1024.0, s.peakRss.max / 1024.0);
+  std::printf("  peak resident memory of the plain Qt program      %.1f MiB (max %.1f MiB)\n",
+              s.plainPeakRss.median / 1024.0, s.plainPeakRss.max / 1024.0);
 }
 
 void writeJson(const Options& options, const std::vector<InputFigures>& figures,
@@ -242,7 +276,9 @@ void writeJson(const Options& options, const std::vector<InputFigures>& figures,
         QStringLiteral("startup"),
         QJsonObject{{QStringLiteral("launcher_first_frame_ms"), toJson(startup->firstFrame)},
                     {QStringLiteral("launcher_to_five_windows_ms"), toJson(startup->fiveWindows)},
-                    {QStringLiteral("peak_rss_kib"), toJson(startup->peakRss)}});
+                    {QStringLiteral("peak_rss_kib"), toJson(startup->peakRss)},
+                    {QStringLiteral("plain_qt_first_frame_ms"), toJson(startup->plainFirstFrame)},
+                    {QStringLiteral("plain_qt_peak_rss_kib"), toJson(startup->plainPeakRss)}});
   }
   if (!options.calculations.isEmpty()) {
     QFile calculations(options.calculations);
@@ -357,5 +393,7 @@ int main(int argc, char** argv) {
   vireloft::bench::quietPlatformNotes();
   if (argc > 1 && qstrcmp(argv[1], vireloft::bench::StartupChildArgument) == 0)
     return vireloft::bench::runStartupChild(argc, argv);
+  if (argc > 1 && qstrcmp(argv[1], vireloft::bench::PlainStartupChildArgument) == 0)
+    return vireloft::bench::runPlainStartupChild(argc, argv);
   return vireloft::bench::run(argc, argv);
 }

@@ -52,7 +52,7 @@ class Flag {
 
 }  // namespace
 
-NumericField::NumericField(QWidget* parent) : QLineEdit(parent), backdrop_(new Backdrop(this)) {
+NumericField::NumericField(QWidget* parent) : QLineEdit(parent) {
   usePanelCache(this);
   setValidator(new LengthLimit(&maxChars_, &written_, this));
   connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
@@ -216,11 +216,6 @@ void NumericField::keyReleaseEvent(QKeyEvent* event) {
     return;
   }
   QLineEdit::keyReleaseEvent(event);
-}
-
-void NumericField::paintEvent(QPaintEvent* event) {
-  backdrop_->paint(event);
-  QLineEdit::paintEvent(event);
 }
 
 void NumericField::mouseReleaseEvent(QMouseEvent* event) {

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "shell/kit/paint/backdrop.h"
 #include "text/fieldrule.h"
 
 namespace vireloft::shell {
@@ -77,7 +76,6 @@ class NumericField : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
@@ -93,7 +91,6 @@ class NumericField : public QLineEdit {
   bool validating_ = false;
   bool edited_ = false;  // the user changed the text since the last validation
   bool selectAfterClick_ = false;
-  Backdrop* backdrop_;  // what shows through the panel's corners
 };
 
 }  // namespace vireloft::shell

@@ -14,6 +14,8 @@ namespace vireloft::shell::kit {
 
 namespace {
 
+constexpr int LineMargin = 2;  // px, as a line edit leaves beside its text
+
 // Whether `text` surely fits in `width` without being laid out: every character is one the
 // program's fonts all hold (Latin-1), and the characters' advances, with a pixel to spare for
 // kerning, add up to no more than the width.
@@ -65,10 +67,10 @@ void ResultBox::setResult(const QString& text) {
 QRect ResultBox::textArea() const {
   QStyleOptionFrame option;
   initStyleOption(&option);
-  constexpr int HorizontalMargin = 2;  // px, as the line edit leaves beside its text
   return style()
       ->subElementRect(QStyle::SE_LineEditContents, &option, this)
-      .adjusted(HorizontalMargin, 0, -HorizontalMargin, 0);
+      .marginsRemoved(textMargins())
+      .adjusted(LineMargin, 0, -LineMargin, 0);
 }
 
 QString ResultBox::shownText() const {
@@ -77,8 +79,10 @@ QString ResultBox::shownText() const {
 }
 
 void ResultBox::paintEvent(QPaintEvent* event) {
+  // A shortened text is drawn here as Qt would draw the shown text; a selection in it (made to
+  // copy the text) is Qt's own drawing of the whole text.
   const QString shown = shownText();
-  if (shown == text()) {
+  if (shown == text() || hasSelectedText()) {
     QLineEdit::paintEvent(event);
     return;
   }
@@ -86,8 +90,20 @@ void ResultBox::paintEvent(QPaintEvent* event) {
   QStyleOptionFrame option;
   initStyleOption(&option);
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &p, this);
+  // Where a line edit puts a left-aligned text that fits: its line centred in the text area with
+  // the same rounding, the baseline at the font's exact ascent below it, the text after the font's
+  // left bearing where there is room for it; so that the glyphs fall on the same pixels at any
+  // pixel ratio.
+  const QRect area = textArea();
+  const QFontMetrics metrics = fontMetrics();
+  const int lineHeight = qMax(metrics.boundingRect(shown).height(), metrics.height());
+  const int top = area.y() + (area.height() - lineHeight + 1) / 2;
+  const int leftBearing = qMax(0, -metrics.minLeftBearing());
+  const int used = metrics.horizontalAdvance(shown) + 1 + qMax(0, -metrics.minRightBearing());
+  const int left = area.x() + (leftBearing + used <= area.width() ? leftBearing : 0);
+  p.setClipRect(area.adjusted(-LineMargin, 0, LineMargin, 0));  // the line edit's contents
   p.setPen(palette().color(QPalette::Text));
-  p.drawText(textArea(), Qt::AlignLeft | Qt::AlignVCenter, shown);
+  p.drawText(QPointF(left, top + QFontMetricsF(font()).ascent()), shown);
 }
 
 void ResultBox::resizeEvent(QResizeEvent* event) {
@@ -127,7 +143,7 @@ QString ResultLabel::shownText() const { return shown_.of(text(), contentsRect()
 
 void ResultLabel::paintEvent(QPaintEvent* event) {
   const QString shown = shownText();
-  if (shown == text()) {
+  if (shown == text() || hasSelectedText()) {
     QLabel::paintEvent(event);
     return;
   }

@@ -28,7 +28,8 @@ class ShownText {
 
 // A read-only text box showing a result. A text too long for the box shows its beginning and an
 // ellipsis ("…"), and the whole text in its tool tip; never its tail. The tip is kept up to date
-// while the box is shown; a hidden box's tip is written when it is shown.
+// while the box is shown; a hidden box's tip is written when it is shown. While part of a long
+// text is selected (to copy it), the box shows the whole text as a line edit does.
 class ResultBox : public QLineEdit {
   Q_OBJECT
 

@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
+
+#include "shell/kit/paint/drawingcaches.h"
 
 namespace vireloft::shell {
 
@@ -11,11 +12,13 @@ namespace {
 
 constexpr qsizetype MaxEntries = 64;  // a list shows a few; old entries are let go
 
-// A row that this delegate draws as Qt's would: text only, in one line, left to right.
+// A row that this delegate draws as Qt's would: text only, in one line, left to right, without
+// the keyboard focus frame.
 bool plainEntry(const QStyleOptionViewItem& option) {
   constexpr auto Extras = QStyleOptionViewItem::HasCheckIndicator |
                           QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
-  return !(option.features & Extras) && !(option.state & QStyle::State_Editing) &&
+  return !(option.features & Extras) &&
+         !(option.state & (QStyle::State_Editing | QStyle::State_HasFocus)) &&
          option.direction == Qt::LeftToRight &&
          option.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter) &&
          option.backgroundBrush.style() == Qt::NoBrush && !option.text.isEmpty() &&
@@ -52,7 +55,7 @@ void ListTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   initStyleOption(&item, index);
   const QWidget* widget = item.widget;
   QStyle* style = widget ? widget->style() : QApplication::style();
-  if (!plainEntry(item)) {
+  if (!drawingCachesOn() || !plainEntry(item)) {
     QStyledItemDelegate::paint(painter, option, index);
     return;
   }
@@ -76,28 +79,13 @@ void ListTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                                                             : QPalette::Text));
   painter->drawStaticText(placed.topLeft(), text);
   painter->restore();
-  if (item.state & QStyle::State_HasFocus) {
-    // The keyboard focus frame, as Qt's delegate draws it.
-    QStyleOptionFocusRect focus;
-    focus.QStyleOption::operator=(item);
-    focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &item, widget);
-    focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-    const QPalette::ColorGroup group =
-        (item.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-    focus.backgroundColor = item.palette.color(
-        group, (item.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
-    painter->save();
-    painter->setClipRect(item.rect);
-    style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
-    painter->restore();
-  }
 }
 
 QSize ListTextDelegate::sizeHint(const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
   QStyleOptionViewItem item = option;
   initStyleOption(&item, index);
-  if (!plainEntry(item)) return QStyledItemDelegate::sizeHint(option, index);
+  if (!drawingCachesOn() || !plainEntry(item)) return QStyledItemDelegate::sizeHint(option, index);
   laidOut(item.text, item.font);  // clears the sizes when the font changed
   auto found = sizes_.find(item.text);
   if (found == sizes_.end())

@@ -5,7 +5,8 @@
 // it, to see whether it must be shortened, to draw it), which costs more than the rest of the
 // window's update. This delegate keeps each entry's laid-out text and copies its glyphs, as long
 // as the row is a plain entry (text only, left-aligned, wide enough, without the keyboard focus
-// frame); any other row is drawn by Qt's own delegate, so the list looks exactly as before.
+// frame); any other row, and every row while the drawing caches are off (drawingcaches.h), is
+// drawn by Qt's own delegate, so the list looks exactly as before.
 
 #include <QFont>
 #include <QHash>

@@ -11,6 +11,8 @@
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
 
+#include "shell/kit/paint/drawingcaches.h"
+
 namespace vireloft::shell {
 
 namespace {
@@ -88,7 +90,7 @@ bool applicationStyleIsFusion() {
 
 QStyle* panelCacheStyle() {
   static QPointer<QStyle> style;
-  if (!applicationStyleIsFusion()) return nullptr;
+  if (!drawingCachesOn() || !applicationStyleIsFusion()) return nullptr;
   if (!style) {
     QStyle* base = QStyleFactory::create(QStringLiteral("Fusion"));
     if (!base) return nullptr;

@@ -16,10 +16,11 @@ class QStyle;
 
 namespace vireloft::shell {
 
-// Gives `box` the caching style when the application's style is Fusion; otherwise does nothing.
+// Gives `box` the caching style when the application's style is Fusion and the drawing caches are
+// on (drawingcaches.h); otherwise does nothing.
 void usePanelCache(QLineEdit* box);
 
-// The caching style, or nullptr when the application's style is not Fusion.
+// The caching style, or nullptr when the application's style is not Fusion or the caches are off.
 QStyle* panelCacheStyle();
 
 // How often a panel was drawn rather than copied, since the start (for tests).

@@ -4,6 +4,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "shell/kit/paint/drawingcaches.h"
+
 namespace vireloft::shell {
 
 bool PictureCache::stale(const QWidget* widget, quint64 version) const {
@@ -19,6 +21,12 @@ void PictureCache::hidden(const QWidget* widget) {
 
 void PictureCache::paint(QWidget* widget, const QRegion& region, quint64 version,
                          const std::function<void(QPainter&)>& draw) {
+  if (!drawingCachesOn()) {  // drawn on the widget on every repaint, as without a cache
+    ++drawings_;
+    QPainter p(widget);
+    draw(p);
+    return;
+  }
   if (stale(widget, version)) {
     const qreal ratio = widget->devicePixelRatioF();
     pixmap_ = QPixmap(widget->size() * ratio);

@@ -15,6 +15,7 @@
 // those it was drawn with. The widget calls hidden() from its hideEvent: when its window is no
 // longer shown the copy is let go, so that only the windows on screen hold pictures; a widget that
 // comes and goes in a shown window (a warning) keeps its copy, so that showing it again copies.
+// With the drawing caches off (drawingcaches.h) every repaint draws the picture on the widget.
 
 #include <QFont>
 #include <QPalette>

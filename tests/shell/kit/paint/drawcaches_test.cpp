@@ -1,32 +1,38 @@
 // The drawing shortcuts of the program's own boxes and lists must look exactly like what Qt would
-// have drawn, and must draw again only what changed.
+// have drawn, and must draw again only what changed. The test command runs these tests with the
+// drawing caches on and off (VIRELOFT_NO_DRAWING_CACHES=1): off, nothing is kept or copied, and
+// everything looks the same.
 #include <QApplication>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTreeWidget>
-#include <cmath>
+#include <algorithm>
+#include <cstdlib>
 
 #include "shell/kit/colours.h"
 #include "shell/kit/fonts.h"
-#include "shell/kit/frames.h"
-#include "shell/kit/numericfield.h"
+#include "shell/kit/paint/drawingcaches.h"
 #include "shell/kit/paint/listtextdelegate.h"
 #include "shell/kit/paint/panelcache.h"
+#include "shell/kit/results.h"
 #include "support/uitest.h"
 
+using vireloft::shell::drawingCachesOn;
 using vireloft::shell::ListTextDelegate;
-using vireloft::shell::NumericField;
+using vireloft::shell::kit::ResultBox;
+using vireloft::shell::kit::ResultLabel;
 
 namespace {
 
+// The widget rendered at its screen's pixel ratio, as it is painted on screen.
 QImage rendered(QWidget& w) {
-  QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+  const qreal ratio = w.devicePixelRatioF();
+  QImage image(w.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
   w.render(&image);
   return image;
@@ -93,77 +99,21 @@ QTreeWidget* makeList(QWidget* parent, const QStringList& entries, int columnWid
   return list;
 }
 
-// What a window shows: its backing store, as the offscreen screen reads it (under a scale factor,
-// the offscreen screen gives the top left part of it, as many device pixels as the window has
-// logical ones).
-QImage onScreen(QWidget& window) {
-  return window.screen()
-      ->grabWindow(window.winId(), 0, 0, window.width(), window.height())
-      .toImage()
-      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+// A result too long for its box or label, and a stock line edit or label of the same size, font
+// and colours beside it, as Qt draws the same text.
+constexpr int ResultWidth = 60;
+const QString LongResult = QStringLiteral("123,456,789.25");
+
+QLineEdit* stockBox(QWidget* window, Qt::Alignment alignment) {
+  auto* box = new QLineEdit(window);
+  vireloft::shell::usePanelCache(box);  // as the result box, when the caches are on
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::ClickFocus);
+  vireloft::shell::kit::paint(box, vireloft::shell::kit::Tone::Result);
+  box->setFixedWidth(ResultWidth);
+  box->setAlignment(alignment);
+  return box;
 }
-
-// A picture of the program's kind, which fields may stand on.
-class Picture : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.fillRect(rect(), QLinearGradient(0, 0, width(), height()));
-    p.drawLine(0, 0, width(), height());
-  }
-};
-
-// Fields on the window's ground, in a frame, on a picture, in a picture and over a frame's title.
-struct FieldGrounds {
-  QWidget window;
-  QGroupBox* frame = vireloft::shell::kit::frame(&window, {}, QStringLiteral("System Temperature"));
-  NumericField* inFrame = new NumericField(QStringLiteral("inFrame"), QStringLiteral("180"),
-                                           vireloft::fields::CharClass::Decimal, 0, frame);
-  NumericField* onWindow = new NumericField(QStringLiteral("onWindow"), QStringLiteral("60"),
-                                            vireloft::fields::CharClass::Decimal, 0, &window);
-  Picture* picture = new Picture(&window);
-  NumericField* overPicture = new NumericField(QStringLiteral("overPicture"), QStringLiteral("5"),
-                                               vireloft::fields::CharClass::Decimal, 0, &window);
-  Picture* holder = new Picture(&window);
-  NumericField* inPicture = new NumericField(QStringLiteral("inPicture"), QStringLiteral("10"),
-                                             vireloft::fields::CharClass::Decimal, 0, holder);
-  NumericField* overTitle = new NumericField(QStringLiteral("overTitle"), QStringLiteral("30"),
-                                             vireloft::fields::CharClass::Decimal, 0, frame);
-
-  FieldGrounds() {
-    frame->setGeometry(10, 10, 200, 90);
-    inFrame->setGeometry(20, 40, 70, 24);
-    overTitle->setGeometry(100, 0, 70, 24);
-    onWindow->setGeometry(20, 110, 70, 24);
-    picture->setGeometry(100, 110, 100, 60);
-    overPicture->setGeometry(110, 120, 70, 24);
-    holder->setGeometry(10, 180, 200, 50);
-    inPicture->setGeometry(20, 190, 70, 24);
-    window.resize(220, 240);
-  }
-
-  // What Qt itself paints: every field transparent, the whole window painted.
-  QImage qtsOwn() {
-    for (NumericField* f : window.findChildren<NumericField*>())
-      f->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    window.repaint();
-    return onScreen(window);
-  }
-
-  bool wholePixelRatio() const {
-    const qreal ratio = window.devicePixelRatioF();
-    return ratio == std::round(ratio);
-  }
-
-  // What the window shows once the fields are painted again on their own.
-  QImage fieldsAgain() {
-    for (NumericField* f : window.findChildren<NumericField*>()) f->repaint();
-    return onScreen(window);
-  }
-};
 
 }  // namespace
 
@@ -174,7 +124,7 @@ class DrawCachesTest : public QObject {
   void initTestCase() {
     // The shortcuts are Fusion's; the test machine's default style may be another.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QVERIFY(vireloft::shell::panelCacheStyle());
+    QCOMPARE(vireloft::shell::panelCacheStyle() != nullptr, drawingCachesOn());
   }
 
   // A cached panel is the panel Fusion draws: plain, focused, disabled, in a result box's colours
@@ -218,23 +168,27 @@ class DrawCachesTest : public QObject {
                               pair.cached->property("image").value<QImage>()) <= 1);
   }
 
-  // The panel is drawn once for each size, state and colours, then copied.
+  // The panel is drawn once for each size, state and colours, then copied. With the caches off
+  // the box keeps the application's style, which draws every panel.
   void aPanelIsDrawnOnceAndCopied() {
+    const bool on = drawingCachesOn();
     BoxPair pair;
+    QCOMPARE(pair.cached->style() != QApplication::style(), on);
     pair.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pair.window));
     rendered(*pair.cached);
     const int drawn = vireloft::shell::panelDrawings();
+    QCOMPARE(drawn > 0, on);
     pair.cached->setText(QStringLiteral("67,890"));
     rendered(*pair.cached);
     rendered(*pair.cached);
     QCOMPARE(vireloft::shell::panelDrawings(), drawn);
     pair.cached->resize(pair.cached->width() + 7, pair.cached->height());
     rendered(*pair.cached);
-    QCOMPARE(vireloft::shell::panelDrawings(), drawn + 1);
+    QCOMPARE(vireloft::shell::panelDrawings(), drawn + (on ? 1 : 0));
     vireloft::shell::kit::paint(pair.cached, vireloft::shell::kit::Tone::Result);
     rendered(*pair.cached);
-    QCOMPARE(vireloft::shell::panelDrawings(), drawn + 2);
+    QCOMPARE(vireloft::shell::panelDrawings(), drawn + (on ? 2 : 0));
   }
 
   // Under any other style the boxes keep the application's style.
@@ -247,7 +201,7 @@ class DrawCachesTest : public QObject {
     QCOMPARE(box.style(), QApplication::style());
     QVERIFY(!vireloft::shell::panelCacheStyle());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QVERIFY(vireloft::shell::panelCacheStyle());
+    QCOMPARE(vireloft::shell::panelCacheStyle() != nullptr, drawingCachesOn());
   }
 
   // A list drawn by the delegate is the list Qt draws: entries selected or not, with the keyboard
@@ -294,84 +248,127 @@ class DrawCachesTest : public QObject {
              0);
   }
 
-  // A field keeps a copy of what is under it where nothing there can change unnoticed, and is then
-  // painted alone; elsewhere it stays transparent.
-  void onlyAFieldOnPlainGroundIsOpaque() {
-    FieldGrounds g;
-    g.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&g.window));
-    g.fieldsAgain();
-    // At a fractional pixel ratio the copy could not be drawn back pixel for pixel.
-    const bool whole = g.wholePixelRatio();
-    QCOMPARE(g.inFrame->testAttribute(Qt::WA_OpaquePaintEvent), whole);
-    QCOMPARE(g.onWindow->testAttribute(Qt::WA_OpaquePaintEvent), whole);
-    QVERIFY(!g.overPicture->testAttribute(Qt::WA_OpaquePaintEvent));
-    QVERIFY(!g.inPicture->testAttribute(Qt::WA_OpaquePaintEvent));
-    QVERIFY(!g.overTitle->testAttribute(Qt::WA_OpaquePaintEvent));
-    // A grab of the field alone is not painted over its ground: no copy is taken from it.
-    g.inFrame->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    g.inFrame->grab();
-    QVERIFY(!g.inFrame->testAttribute(Qt::WA_OpaquePaintEvent));
+  // A shortened result shows its beginning and an ellipsis exactly as Qt draws that text, left
+  // aligned, in a line edit or a label: in light and dark colours, whatever the alignment.
+  void aShortenedResultLooksLikeQtsDrawingOfItsShownText_data() {
+    QTest::addColumn<bool>("label");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("alignment");
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    const int right = Qt::AlignRight | Qt::AlignVCenter;
+    QTest::newRow("box") << false << false << left;
+    QTest::newRow("right-aligned box") << false << false << right;
+    QTest::newRow("dark box") << false << true << right;
+    QTest::newRow("label") << true << false << left;
+    QTest::newRow("centred label") << true << false << int(Qt::AlignCenter);
+    QTest::newRow("dark label") << true << true << left;
   }
-
-  // An opaque field looks exactly as Qt paints it over its ground, also after what is under it
-  // changed: colours, enabled or active state, a frame moved without the field in it moving.
-  void anOpaqueFieldLooksLikeQtsOwn_data() {
-    QTest::addColumn<QString>("change");
-    QTest::addColumn<bool>("heard");   // the field hears of the change, so its first frame is right
-    QTest::addColumn<bool>("opaque");  // afterwards
-    QTest::newRow("as shown") << QString() << true << true;
-    QTest::newRow("text selected") << QStringLiteral("select") << true << true;
-    QTest::newRow("dark palette") << QStringLiteral("dark") << true << true;
-    QTest::newRow("window disabled") << QStringLiteral("disable") << true << true;
-    QTest::newRow("frame recoloured") << QStringLiteral("recolour") << true << true;
-    QTest::newRow("frame moved") << QStringLiteral("move") << false << true;
-    QTest::newRow("frame's border now under it") << QStringLiteral("shrink") << false << false;
-  }
-  void anOpaqueFieldLooksLikeQtsOwn() {
-    QFETCH(QString, change);
-    QFETCH(bool, heard);
-    QFETCH(bool, opaque);
-    FieldGrounds g;
-    g.window.show();
-    g.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&g.window));
-    g.fieldsAgain();
-    const bool whole = g.wholePixelRatio();
-    QCOMPARE(g.inFrame->findChild<vireloft::shell::Backdrop*>()->copies(), whole ? 1 : 0);
-    if (change == QLatin1String("select")) {
-      g.inFrame->setFocus();
-      QTRY_VERIFY_WITH_TIMEOUT(g.inFrame->hasFocus(), 2000);
-      g.inFrame->selectAll();
-    } else if (change == QLatin1String("dark")) {
-      g.window.setPalette(darkPalette());
-    } else if (change == QLatin1String("disable")) {
-      g.window.setEnabled(false);
-    } else if (change == QLatin1String("move")) {
-      g.frame->move(g.frame->x() + 3, g.frame->y());
-    } else if (change == QLatin1String("recolour")) {
-      vireloft::shell::kit::paint(g.frame, vireloft::shell::kit::Tone::Warning);
-    } else if (change == QLatin1String("shrink")) {
-      g.frame->resize(g.inFrame->geometry().right() - 2, g.frame->height());
+  void aShortenedResultLooksLikeQtsDrawingOfItsShownText() {
+    QFETCH(bool, label);
+    QFETCH(bool, dark);
+    QFETCH(int, alignment);
+    const auto aligned = Qt::Alignment(alignment);
+    const Qt::Alignment leftAligned = (aligned & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+    QWidget window;
+    if (dark) window.setPalette(darkPalette());
+    QWidget* result = nullptr;
+    QWidget* stock = nullptr;
+    QString shown;
+    if (label) {
+      auto* ours = new ResultLabel(&window);
+      auto* theirs = new QLabel(&window);
+      for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) l->setFixedSize(ResultWidth, 20);
+      ours->setAlignment(aligned);
+      ours->setResult(LongResult);
+      shown = ours->shownText();
+      theirs->setAlignment(leftAligned);
+      theirs->setText(shown);
+      result = ours;
+      stock = theirs;
+    } else {
+      ResultBox* ours =
+          vireloft::shell::kit::resultBox(&window, QStringLiteral("Box"), ResultWidth);
+      ours->setAlignment(aligned);
+      ours->setResult(LongResult);
+      shown = ours->shownText();
+      QLineEdit* theirs = stockBox(&window, leftAligned);
+      theirs->setText(shown);
+      theirs->setCursorPosition(0);
+      result = ours;
+      stock = theirs;
     }
-    // The first frame after the change; a change the field cannot hear of is put right on the
-    // frame after.
-    g.window.repaint();
-    const QImage first = onScreen(g.window);
-    QTest::qWait(20);
-    const QImage shown = g.fieldsAgain();
-    QCOMPARE(g.inFrame->testAttribute(Qt::WA_OpaquePaintEvent), opaque && whole);
-    QCOMPARE(g.onWindow->testAttribute(Qt::WA_OpaquePaintEvent), whole);
-    // A transparent field is Qt's own painting, which at a fractional ratio differs by a level
-    // where Qt repaints part of a window rather than the whole.
-    if (!whole) return;
-    const QImage own = g.qtsOwn();
-    if (heard) QCOMPARE(largestDifference(first, own), 0);
-    QCOMPARE(largestDifference(shown, own), 0);
+    stock->move(0, 40);
+    window.resize(100, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(shown != LongResult);
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QCOMPARE(largestDifference(rendered(*result), rendered(*stock)), 0);
   }
 
-  // Each entry is laid out once; a changed entry is laid out, the others are copied.
+  // A shortened result with a selection in it (to copy it) is Qt's own drawing of the whole text
+  // with that selection, in the box and in a selectable label.
+  void aShortenedResultWithASelectionIsDrawnAsQtDrawsIt_data() {
+    QTest::addColumn<bool>("label");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::newRow("box, beginning selected") << false << 0 << 4;
+    QTest::newRow("box, all selected") << false << 0 << int(LongResult.size());
+    QTest::newRow("label, beginning selected") << true << 0 << 4;
+  }
+  void aShortenedResultWithASelectionIsDrawnAsQtDrawsIt() {
+    QFETCH(bool, label);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QWidget window;
+    window.resize(100, 80);
+    QWidget* result = nullptr;
+    QWidget* stock = nullptr;
+    if (label) {
+      auto* ours = new ResultLabel(&window);
+      auto* theirs = new QLabel(LongResult, &window);
+      for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) {
+        l->setFixedSize(ResultWidth, 20);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+      }
+      ours->setResult(LongResult);
+      QVERIFY(ours->shownText() != LongResult);
+      result = ours;
+      stock = theirs;
+    } else {
+      ResultBox* ours =
+          vireloft::shell::kit::resultBox(&window, QStringLiteral("Box"), ResultWidth);
+      ours->setResult(LongResult);
+      QVERIFY(ours->shownText() != LongResult);
+      QLineEdit* theirs = stockBox(&window, Qt::AlignLeft | Qt::AlignVCenter);
+      theirs->setText(LongResult);
+      theirs->setCursorPosition(0);
+      result = ours;
+      stock = theirs;
+    }
+    stock->move(0, 40);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (QWidget* w : {result, stock}) {
+      w->setFocus(Qt::MouseFocusReason);
+      QTRY_VERIFY_WITH_TIMEOUT(w->hasFocus(), 2000);
+      if (auto* box = qobject_cast<QLineEdit*>(w)) {
+        box->setSelection(start, length);
+      } else {
+        static_cast<QLabel*>(w)->setSelection(start, length);
+      }
+      w->setProperty("image", rendered(*w));
+    }
+    QCOMPARE(largestDifference(result->property("image").value<QImage>(),
+                               stock->property("image").value<QImage>()),
+             0);
+  }
+
+  // Each entry is laid out once; a changed entry is laid out, the others are copied. With the
+  // caches off Qt's delegate draws every entry.
   void anEntryIsLaidOutOnce() {
+    const int once = drawingCachesOn() ? 1 : 0;
     QWidget window;
     QTreeWidget* list = makeList(
         &window, {QStringLiteral("Room  1   |     4,134"), QStringLiteral("Room  2   |     4,134")},
@@ -383,12 +380,12 @@ class DrawCachesTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     rendered(*list);
     const int laid = delegate->layouts();
-    QCOMPARE(laid, 2);
+    QCOMPARE(laid, 2 * once);
     rendered(*list);
     QCOMPARE(delegate->layouts(), laid);
     list->topLevelItem(1)->setText(0, QStringLiteral("Room  2   |     5,020"));
     rendered(*list);
-    QCOMPARE(delegate->layouts(), laid + 1);
+    QCOMPARE(delegate->layouts(), laid + once);
   }
 };
 

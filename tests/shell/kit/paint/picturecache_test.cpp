@@ -5,9 +5,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+#include <functional>
 
+#include "shell/kit/paint/drawingcaches.h"
 #include "support/uitest.h"
 
+using vireloft::shell::drawingCachesOn;
 using vireloft::shell::PictureCache;
 using vireloft::testing::PaintCounter;
 
@@ -78,44 +81,60 @@ class PictureCacheTest : public QObject {
 
  private slots:
   // A label changing on the picture repaints the picture under it from the cache; the picture is
-  // drawn again only when it changes: its version, size, palette or font.
+  // drawn again only when it changes: its version, size, palette or font. With the caches off it
+  // is drawn whenever it is painted.
   void thePictureIsDrawnOnlyWhenItChanges() {
     Picture picture;
     picture.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picture));
     PaintCounter paints;
     paints.flush();
-    QCOMPARE(picture.drawings(), 1);
+    QVERIFY(picture.drawings() >= 1);
+    // How often `change` made the picture paint and draw.
+    struct Counts {
+      int painted = 0;
+      int drawn = 0;
+    };
+    auto after = [&](const std::function<void()>& change) {
+      const int before = picture.drawings();
+      paints.reset();
+      change();
+      paints.flush();
+      return Counts{paints.count(&picture), picture.drawings() - before};
+    };
+    // What the picture should have drawn for a change that did or did not change it.
+    auto drawn = [](const Counts& c, bool changed) {
+      return drawingCachesOn() ? (changed ? 1 : 0) : c.painted;
+    };
 
-    paints.reset();
-    picture.label()->setText(QStringLiteral("12,345"));
-    paints.flush();
+    Counts c = after([&] { picture.label()->setText(QStringLiteral("12,345")); });
     QCOMPARE(paints.count(picture.label()), 1);
-    QCOMPARE(paints.count(&picture), 1);  // under the label, which is not opaque
-    QCOMPARE(picture.drawings(), 1);
+    QCOMPARE(c.painted, 1);  // under the label, which is not opaque
+    QCOMPARE(c.drawn, drawn(c, false));
 
-    picture.setVersion(2);
-    paints.flush();
-    QCOMPARE(picture.drawings(), 2);
-    picture.setVersion(2);
-    paints.flush();
-    QCOMPARE(picture.drawings(), 2);
+    c = after([&] { picture.setVersion(2); });
+    QCOMPARE(c.painted, 1);
+    QCOMPARE(c.drawn, drawn(c, true));
+    c = after([&] { picture.setVersion(2); });
+    QCOMPARE(c.painted, 1);
+    QCOMPARE(c.drawn, drawn(c, false));
 
-    picture.resize(140, 90);
-    paints.flush();
-    QCOMPARE(picture.drawings(), 3);
+    c = after([&] { picture.resize(140, 90); });
+    QCOMPARE(c.drawn, drawn(c, true));
 
-    QPalette palette = picture.palette();
-    palette.setColor(QPalette::WindowText, Qt::darkRed);
-    picture.setPalette(palette);
-    paints.flush();
-    QCOMPARE(picture.drawings(), 4);
+    c = after([&] {
+      QPalette palette = picture.palette();
+      palette.setColor(QPalette::WindowText, Qt::darkRed);
+      picture.setPalette(palette);
+    });
+    QCOMPARE(c.drawn, drawn(c, true));
 
-    QFont font = picture.font();
-    font.setPointSize(font.pointSize() + 4);
-    picture.setFont(font);
-    paints.flush();
-    QCOMPARE(picture.drawings(), 5);
+    c = after([&] {
+      QFont font = picture.font();
+      font.setPointSize(font.pointSize() + 4);
+      picture.setFont(font);
+    });
+    QCOMPARE(c.drawn, drawn(c, true));
   }
 
   // A disabled picture is drawn in the palette's disabled colours, as it would be straight on the
@@ -136,26 +155,27 @@ class PictureCacheTest : public QObject {
     QVERIFY(disabled != enabled);
   }
 
-  // A hidden picture holds no copy; shown again, it is drawn again.
+  // A hidden picture holds no copy; shown again, it is drawn again. With the caches off it never
+  // holds one.
   void aHiddenPictureLetsGoOfItsCopy() {
     Picture picture;
     picture.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picture));
     PaintCounter paints;
     paints.flush();
-    QVERIFY(picture.holdsPicture());
+    QCOMPARE(picture.holdsPicture(), drawingCachesOn());
     const int drawn = picture.drawings();
     picture.hide();
     QVERIFY(!picture.holdsPicture());
     picture.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picture));
     paints.flush();
-    QVERIFY(picture.holdsPicture());
+    QCOMPARE(picture.holdsPicture(), drawingCachesOn());
     QCOMPARE(picture.drawings(), drawn + 1);
   }
 
   // A picture that comes and goes in a shown window (a warning) keeps its copy, so that showing it
-  // again copies it; hiding the window lets go of it.
+  // again copies it; hiding the window lets go of it. With the caches off it is drawn again.
   void aPictureHiddenInAShownWindowKeepsItsCopy() {
     QWidget window;
     window.resize(200, 120);
@@ -167,10 +187,10 @@ class PictureCacheTest : public QObject {
     paints.flush();
     const int drawn = picture.drawings();
     picture.hide();
-    QVERIFY(picture.holdsPicture());
+    QCOMPARE(picture.holdsPicture(), drawingCachesOn());
     picture.show();
     paints.flush();
-    QCOMPARE(picture.drawings(), drawn);
+    QCOMPARE(picture.drawings(), drawn + (drawingCachesOn() ? 0 : 1));
     window.hide();
     QVERIFY(!picture.holdsPicture());
   }

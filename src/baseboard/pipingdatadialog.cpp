@@ -153,7 +153,7 @@ void PipingDataDialog::open(int zoneNumber, const BaseboardZone& zone) {
   for (int i = 0; i < PipingFieldCount; ++i)
     fields_[static_cast<std::size_t>(i)]->setTextWhole(
         qs(text::canonicalText(zone.pipingCounts[static_cast<std::size_t>(i)])));
-  setWindowTitle(QStringLiteral("Piping Data for Zone ") + QString::number(zoneNumber));
+  setWindowTitle(QStringLiteral("Piping Data for Zone ") + qs(text::canonicalText(zoneNumber)));
   ShowPipingFields();
   adjustSize();
   if (QWidget* main = parentWidget())

@@ -65,7 +65,7 @@ void CircuitWindow::connectInputs() {
   connect(c_.circulator, &QComboBox::currentIndexChanged, this, &CircuitWindow::RecalculateCircuit);
   connect(c_.branchCount, &shell::NumericField::committed, this, &CircuitWindow::CheckBranchCount);
   connect(c_.branchSpinner, &QSpinBox::valueChanged, this, [this](int count) {
-    c_.branchCount->writeQuietly(QString::number(count));
+    c_.branchCount->writeQuietly(qs(text::canonicalText(count)));
     c_.branchCount->validate();  // CheckBranchCount
   });
   connect(c_.bypassValve, &QComboBox::currentIndexChanged, this, &CircuitWindow::selectBypassValve);

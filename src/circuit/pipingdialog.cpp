@@ -287,7 +287,7 @@ void PipingDialog::open(const PipingRecord& record) {
     tube_->setCurrentIndex(piping.tubeIndex);
   }
   for (std::size_t k = 0; k < piping_.size(); ++k)
-    piping_[k]->writeQuietly(QString::number(piping.pipingCounts[k]));
+    piping_[k]->writeQuietly(qs(text::canonicalText(piping.pipingCounts[k])));
   {
     const QSignalBlocker quiet(resistanceOption_);
     (record.segment.useResistanceInput ? resistanceOption_ : tubesOption_)->setChecked(true);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/batchrun.h"
 #include "app/commandline.h"
 #include "app/moduleset.h"
 #include "app/program.h"
@@ -19,7 +20,11 @@ int main(int argc, char* argv[]) {
     case CommandLine::Action::PrintVersion:
       std::puts(vireloft::app::VersionText().c_str());
       return 0;
-    case CommandLine::Action::Refuse: std::fprintf(stderr, "%s\n", line.error.c_str()); return 2;
+    case CommandLine::Action::Refuse:
+      std::fprintf(stderr, "%s\n\n%s", line.error.c_str(), vireloft::app::UsageText().c_str());
+      return 1;
+    case CommandLine::Action::Results:
+    case CommandLine::Action::Report: return vireloft::app::RunWithoutWindows(line);
     case CommandLine::Action::Start: break;
   }
   if (!vireloft::app::DisplayAvailable(arguments)) {

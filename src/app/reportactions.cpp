@@ -18,6 +18,9 @@
 #include <QStandardPaths>
 
 #include "app/reportsections.h"
+#include "app/resultformats.h"
+#include "app/wholefile.h"
+#include "app/windowresults.h"
 #include "report/documentprinting.h"
 #include "shell/kit/feedback.h"
 #include "shell/kit/qtext.h"
@@ -32,6 +35,7 @@ using shell::ModuleId;
 const QString PreparedByKey = QStringLiteral("report/preparedBy");
 const QString ProjectKey = QStringLiteral("report/project");
 const QString PdfSuffix = QStringLiteral(".pdf");
+const QString CsvSuffix = QStringLiteral(".csv");
 
 // The window's FILE menu; a new one first in the menu bar when it has none.
 QMenu* fileMenu(shell::ModuleWindow& window) {
@@ -67,6 +71,10 @@ ReportServices DefaultReportServices() {
   s.choosePdfFile = [](QWidget* parent, const QString& suggested) {
     return QFileDialog::getSaveFileName(parent, QString::fromUtf8(ExportReportText), suggested,
                                         QStringLiteral("PDF files (*.pdf)"));
+  };
+  s.chooseCsvFile = [](QWidget* parent, const QString& suggested) {
+    return QFileDialog::getSaveFileName(parent, QString::fromUtf8(ExportCsvText), suggested,
+                                        QStringLiteral("CSV files (*.csv)"));
   };
   s.preview = [](QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
     QPrintPreviewDialog dialog(&printer, parent);
@@ -143,14 +151,18 @@ std::optional<ReportHeader> ReportActions::askHeader() {
 }
 
 QString ReportActions::suggestedPdfPath() const {
+  return suggestedPath(PdfSuffix, QStringLiteral("Vireloft report"));
+}
+
+QString ReportActions::suggestedPath(const QString& suffix, const QString& untitled) const {
   const QString design = services_.designFile();
   if (!design.isEmpty()) {
     const QFileInfo file(design);
-    return file.dir().filePath(file.completeBaseName() + PdfSuffix);
+    return file.dir().filePath(file.completeBaseName() + suffix);
   }
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty()) folder = QDir::homePath();
-  return QDir(folder).filePath(QStringLiteral("Vireloft report") + PdfSuffix);
+  return QDir(folder).filePath(untitled + suffix);
 }
 
 void ReportActions::printReport() {
@@ -186,13 +198,31 @@ void ReportActions::exportReport() {
   if (path.isEmpty()) return;
   if (!path.endsWith(PdfSuffix, Qt::CaseInsensitive)) path += PdfSuffix;
   QString failure;
-  if (WriteReportPdf(path, report::LocalPaperSize(QLocale().territory()), title(*header),
-                     toolReports(), reportFont(), &failure))
-    return;
+  if (writeReportPdf(path, *header, &failure)) return;
   shell::showMessage(&window_, QString::fromUtf8(ExportReportText),
                      QStringLiteral("The report could not be written to %1. %2\n\nThe design is "
                                     "unchanged, and so is any file of that name.")
                          .arg(QDir::toNativeSeparators(path), failure));
+}
+
+bool ReportActions::writeReportPdf(const QString& path, const ReportHeader& header,
+                                   QString* failure) {
+  return WriteReportPdf(path, report::LocalPaperSize(QLocale().territory()), title(header),
+                        toolReports(), reportFont(), failure);
+}
+
+void ReportActions::exportCsv() {
+  QString path = services_.chooseCsvFile(
+      &window_, suggestedPath(CsvSuffix, QStringLiteral("Vireloft results")));
+  if (path.isEmpty()) return;
+  if (!path.endsWith(CsvSuffix, Qt::CaseInsensitive)) path += CsvSuffix;
+  const std::string csv = ResultsCsv({{{}, {}, WindowResults(window_.shell())}}, false);
+  const std::optional<QString> failure = WriteWholeFile(path, QByteArray::fromStdString(csv));
+  if (!failure) return;
+  shell::showMessage(&window_, QString::fromUtf8(ExportCsvText),
+                     QStringLiteral("The results could not be written to %1: %2.\n\nThe design is "
+                                    "unchanged, and so is any file of that name.")
+                         .arg(QDir::toNativeSeparators(path), *failure));
 }
 
 void ReportActions::copyResults() {
@@ -213,6 +243,8 @@ ReportActions* installReportActions(shell::ModuleWindow& window, ReportServices 
                    &QAction::triggered, actions, &ReportActions::printReport);
   QObject::connect(addCommand(menu, ExportReportText, QStringLiteral("ExportReport")),
                    &QAction::triggered, actions, &ReportActions::exportReport);
+  QObject::connect(addCommand(menu, ExportCsvText, QStringLiteral("ExportCsv")),
+                   &QAction::triggered, actions, &ReportActions::exportCsv);
   QObject::connect(addCommand(menu, CopyResultsText, QStringLiteral("CopyResults"),
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
                    &QAction::triggered, actions, &ReportActions::copyResults);

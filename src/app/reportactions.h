@@ -2,6 +2,9 @@
 // The report commands of every module window, in its FILE menu:
 //   "Print Report…"           (PrintReport, Ctrl+P)       a print preview of the design report
 //   "Export Report as PDF…"   (ExportReport)              the same report as a PDF file
+//   "Export Results as CSV…"  (ExportCsv)                 every tool's inputs and results as a
+//                                                         CSV file, as vireloft --results
+//                                                         --format csv writes them
 //   "Copy Results"            (CopyResults, Ctrl+Shift+C) this tool's inputs and results on the
 //                                                         clipboard, as tab-separated text and as
 //                                                         an HTML table
@@ -44,6 +47,8 @@ struct ReportServices {
       askHeader;
   // The PDF file to write, starting from `suggested`; empty when the user gives up.
   std::function<QString(QWidget* parent, const QString& suggested)> choosePdfFile;
+  // The CSV file to write, the same way.
+  std::function<QString(QWidget* parent, const QString& suggested)> chooseCsvFile;
   // Shows a print preview on `printer`; `paint` draws the report on the printer it is given (the
   // preview's pages, or the printer when the user prints).
   std::function<void(QWidget* parent, QPrinter& printer,
@@ -66,6 +71,7 @@ bool InReport(shell::ModuleId id, bool windowShown, bool designFileOpen);
 // The texts of a window's report commands, and the title of their messages.
 inline constexpr const char* PrintReportText = "Print Report\u2026";
 inline constexpr const char* ExportReportText = "Export Report as PDF\u2026";
+inline constexpr const char* ExportCsvText = "Export Results as CSV\u2026";
 inline constexpr const char* CopyResultsText = "Copy Results";
 
 class ReportActions : public QObject {
@@ -90,7 +96,12 @@ class ReportActions : public QObject {
 
   void printReport();   // PrintReport
   void exportReport();  // ExportReport
+  void exportCsv();     // ExportCsv
   void copyResults();   // CopyResults
+
+  // Writes the report with the title block's free texts `header` as a PDF file at `path`, as
+  // ExportReport does once it is asked; false with the reason when it could not be written.
+  bool writeReportPdf(const QString& path, const ReportHeader& header, QString* failure);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -98,13 +109,15 @@ class ReportActions : public QObject {
  private:
   std::optional<ReportHeader> askHeader();
   QString suggestedPdfPath() const;
+  // Beside the design file, under its name; else in the user's documents as `untitled`.
+  QString suggestedPath(const QString& suffix, const QString& untitled) const;
 
   shell::ModuleWindow& window_;
   ReportServices services_;
   bool shown_ = false;
 };
 
-// Adds the three commands to the end of `window`'s FILE menu (the QMenu named "FileMenu"); a
+// Adds the four commands to the end of `window`'s FILE menu (the QMenu named "FileMenu"); a
 // window without one gets a "FILE" menu first in its menu bar. Returns the commands' owner.
 ReportActions* installReportActions(shell::ModuleWindow& window,
                                     ReportServices services = DefaultReportServices());

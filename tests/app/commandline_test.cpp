@@ -46,6 +46,104 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{{"vireloft", "house.vireloft", "--help"}, Action::PrintHelp},
         LineCase{{"vireloft", "a.vireloft", "b.vireloft"}, Action::Refuse}));
 
+// Qt's own options are Qt's, with their values; every other option is refused.
+INSTANTIATE_TEST_SUITE_P(
+    QtOptions, ParseCommandLineTest,
+    ::testing::Values(LineCase{{"vireloft", "-widgetcount", "-nograb", "-stylesheet", "a.qss",
+                                "house"},
+                               Action::Start,
+                               "house"},
+                      LineCase{{"vireloft", "-qmljsdebugger=port:1234", "-session", "s1", "house"},
+                               Action::Start,
+                               "house"},
+                      LineCase{{"vireloft", "--frobnicate"}, Action::Refuse},
+                      LineCase{{"vireloft", "-x", "house.vireloft"}, Action::Refuse},
+                      LineCase{{"vireloft", "-qmljsdebugger"}, Action::Refuse},
+                      LineCase{{"vireloft", "--bogus", "--help"}, Action::PrintHelp}));
+
+struct BatchCase {
+  std::vector<std::string> arguments;
+  Action action;
+  std::vector<std::string> files;
+  std::string format = "text";
+  std::string output = {};
+};
+
+class ParseBatchLineTest : public ::testing::TestWithParam<BatchCase> {};
+
+TEST_P(ParseBatchLineTest, PicksTheFilesTheFormatAndTheOutput) {
+  const CommandLine line = ParseCommandLine(GetParam().arguments);
+  EXPECT_EQ(line.action, GetParam().action) << line.error;
+  EXPECT_EQ(line.designFiles, GetParam().files);
+  EXPECT_EQ(line.format, GetParam().format);
+  EXPECT_EQ(line.output, GetParam().output);
+  EXPECT_EQ(line.designFile, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ParseBatchLineTest,
+    ::testing::Values(
+        BatchCase{{"vireloft", "--results", "a.vireloft"}, Action::Results, {"a.vireloft"}},
+        BatchCase{{"vireloft", "a", "--results", "b", "--format", "csv"},
+                  Action::Results,
+                  {"a", "b"},
+                  "csv"},
+        BatchCase{{"vireloft", "--format=json", "--results", "a", "--output=out.json"},
+                  Action::Results,
+                  {"a"},
+                  "json",
+                  "out.json"},
+        BatchCase{{"vireloft", "--results", "-o", "r.txt", "--", "-a.vireloft"},
+                  Action::Results,
+                  {"-a.vireloft"},
+                  "text",
+                  "r.txt"},
+        BatchCase{
+            {"vireloft", "-platform", "xcb", "--report", "a", "b"}, Action::Report, {"a", "b"}},
+        BatchCase{{"vireloft", "--report", "a", "--output", "a report.pdf"},
+                  Action::Report,
+                  {"a"},
+                  "text",
+                  "a report.pdf"}));
+
+struct RefusedCase {
+  std::vector<std::string> arguments;
+  std::string error;
+};
+
+class RefusedLineTest : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedLineTest, SaysWhatIsWrong) {
+  const CommandLine line = ParseCommandLine(GetParam().arguments);
+  EXPECT_EQ(line.action, Action::Refuse);
+  EXPECT_EQ(line.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RefusedLineTest,
+    ::testing::Values(
+        RefusedCase{{"vireloft", "--frobnicate", "house"}, "vireloft: unknown option --frobnicate"},
+        RefusedCase{{"vireloft", "--results"},
+                    "vireloft: --results needs at least one design file"},
+        RefusedCase{{"vireloft", "--report"}, "vireloft: --report needs at least one design file"},
+        RefusedCase{{"vireloft", "--results", "a", "--format", "xml"},
+                    "vireloft: unknown format \"xml\": text, json or csv"},
+        RefusedCase{{"vireloft", "--results", "a", "--format"}, "vireloft: --format needs a value"},
+        RefusedCase{{"vireloft", "--results", "a", "--output="},
+                    "vireloft: --output needs a value"},
+        RefusedCase{{"vireloft", "--results", "--report", "a"},
+                    "vireloft: --results and --report do not go together"},
+        RefusedCase{{"vireloft", "--results=yes", "a"}, "vireloft: --results takes no value"},
+        RefusedCase{{"vireloft", "--format", "csv", "a"},
+                    "vireloft: --format goes with --results or --report"},
+        RefusedCase{{"vireloft", "-o", "x.pdf", "a"},
+                    "vireloft: --output goes with --results or --report"},
+        RefusedCase{{"vireloft", "--report", "a", "--format", "csv"},
+                    "vireloft: --format goes with --results: a report is a PDF file"},
+        RefusedCase{{"vireloft", "--report", "a", "b", "-o", "x.pdf"},
+                    "vireloft: --output names one report: give one design file with it, or "
+                    "leave it out and each report goes beside its design file"}));
+
 TEST(CommandLineTest, TwoDesignFilesAreOneTooMany) {
   EXPECT_EQ(ParseCommandLine({"vireloft", "a.vireloft", "b.vireloft"}).error,
             "vireloft: one design file at a time, not 2 (see vireloft --help)");
@@ -56,6 +154,9 @@ TEST(CommandLineTextsTest, VersionAndUsage) {
   EXPECT_NE(UsageText().find("--version"), std::string::npos);
   EXPECT_NE(UsageText().find("--help"), std::string::npos);
   EXPECT_EQ(UsageText().rfind("Usage: vireloft [options] [design.vireloft]\n", 0), 0u);
+  for (const char* option : {"--results", "--format FORMAT", "--report", "--output FILE", "text",
+                             "json", "csv", "Exit status"})
+    EXPECT_NE(UsageText().find(option), std::string::npos) << option;
 }
 
 // The environment decides where Qt will look for its display.

@@ -70,6 +70,7 @@ class ReportActionsTest : public QObject {
   QList<ReportHeader> remembered_;
   std::optional<ReportHeader> header_;
   QString pdfPath_;
+  QString csvPath_;
   QStringList suggested_;
   int previews_ = 0;
   std::function<void(QPrinter&, const std::function<void(QPrinter*)>&)> preview_;
@@ -89,6 +90,10 @@ class ReportActionsTest : public QObject {
     s.choosePdfFile = [this](QWidget*, const QString& suggested) {
       suggested_ << suggested;
       return pdfPath_;
+    };
+    s.chooseCsvFile = [this](QWidget*, const QString& suggested) {
+      suggested_ << suggested;
+      return csvPath_;
     };
     s.preview = [this](QWidget*, QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
       ++previews_;
@@ -136,6 +141,8 @@ class ReportActionsTest : public QObject {
     header_ = ReportHeader{QStringLiteral("J. Smith"), QStringLiteral("Smith residence")};
     pdfPath_ = dir_.filePath(QStringLiteral("report.pdf"));
     QFile::remove(pdfPath_);
+    csvPath_ = dir_.filePath(QStringLiteral("results.csv"));
+    QFile::remove(csvPath_);
     QFile::remove(dir_.filePath(QStringLiteral("settings.ini")));
     suggested_.clear();
     previews_ = 0;
@@ -153,17 +160,19 @@ class ReportActionsTest : public QObject {
       QCOMPARE(window->menuBar()->actions().at(1)->objectName(), QStringLiteral("EXIT"));
       // The report commands close the menu, after the design commands and a separator.
       const QList<QAction*> all = menu->actions();
-      QVERIFY(all.size() > 3);
-      QVERIFY(all[all.size() - 4]->isSeparator());
-      const QList<QAction*> items = all.mid(all.size() - 3);
+      QVERIFY(all.size() > 4);
+      QVERIFY(all[all.size() - 5]->isSeparator());
+      const QList<QAction*> items = all.mid(all.size() - 4);
       QCOMPARE(items[0]->objectName(), QStringLiteral("PrintReport"));
       QCOMPARE(items[0]->text(), QStringLiteral("Print Report\u2026"));
       QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
       QCOMPARE(items[1]->objectName(), QStringLiteral("ExportReport"));
       QCOMPARE(items[1]->text(), QStringLiteral("Export Report as PDF\u2026"));
-      QCOMPARE(items[2]->objectName(), QStringLiteral("CopyResults"));
-      QCOMPARE(items[2]->text(), QStringLiteral("Copy Results"));
-      QCOMPARE(items[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+      QCOMPARE(items[2]->objectName(), QStringLiteral("ExportCsv"));
+      QCOMPARE(items[2]->text(), QStringLiteral("Export Results as CSV\u2026"));
+      QCOMPARE(items[3]->objectName(), QStringLiteral("CopyResults"));
+      QCOMPARE(items[3]->text(), QStringLiteral("Copy Results"));
+      QCOMPARE(items[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     }
   }
 
@@ -175,10 +184,10 @@ class ReportActionsTest : public QObject {
     installReportActions(window, services());
     QCOMPARE(window.findChildren<QMenu*>(QStringLiteral("FileMenu")).size(), 1);
     const QList<QAction*> items = menu->actions();
-    QCOMPARE(items.size(), before + 4);
+    QCOMPARE(items.size(), before + 5);
     QVERIFY(items[before]->isSeparator());
     QCOMPARE(items[before + 1]->objectName(), QStringLiteral("PrintReport"));
-    QCOMPARE(items[before + 3]->objectName(), QStringLiteral("CopyResults"));
+    QCOMPARE(items[before + 4]->objectName(), QStringLiteral("CopyResults"));
   }
 
   // The title block names the design file the FILE menu has open, in the program's own set-up.
@@ -341,6 +350,51 @@ class ReportActionsTest : public QObject {
     QCOMPARE(seen.front().title, QStringLiteral("Export Report as PDF\u2026"));
     QVERIFY(seen.front().text.startsWith(
         QStringLiteral("The report could not be written to %1.").arg(pdfPath_)));
+  }
+
+  // The CSV holds the whole design, every tool, the windows not yet loaded at their start, with
+  // what was typed in a window.
+  void theCsvHoldsEveryToolAsTheWindowsShowIt() {
+    ModuleWindow* fluids = show(ModuleId::Fluids);
+    enter(fluids, QStringLiteral("SYSTEMP(1)"), QStringLiteral("100"));
+    command(fluids, QStringLiteral("ExportCsv"))->trigger();
+    QFile file(csvPath_);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString csv = QString::fromUtf8(file.readAll());
+    QVERIFY(csv.startsWith(QStringLiteral("tool,item,value,unit\r\n")));
+    for (const QString& title : {RoomLoadTitle, BaseboardTitle, CircuitTitle, ExpansionTitle})
+      QVERIFY2(csv.contains(QStringLiteral("\r\n") + title + QLatin1Char(',')), qPrintable(title));
+    QVERIFY(csv.contains(
+        QStringLiteral("\r\nFluid Properties Calculator,Fluid temperature,100,\u00b0F\r\n")));
+    const QString density = find<kit::ResultBox>(fluids, QStringLiteral("TextResults(0)"))->text();
+    QVERIFY(csv.contains(QStringLiteral("Fluid Properties Calculator,Density of fluid,%1,")
+                             .arg(QString::number(density.toDouble()))));
+  }
+
+  void theCsvFileSuggestedItsSuffixAndGivingUp() {
+    ModuleWindow* tank = show(ModuleId::Expansion);
+    csvPath_.clear();
+    command(tank, QStringLiteral("ExportCsv"))->trigger();
+    QVERIFY(suggested_.at(0).endsWith(QStringLiteral("/Vireloft results.csv")));
+    QVERIFY(QDir(dir_.path()).entryList({QStringLiteral("*.csv")}).isEmpty());
+    designFile_ = dir_.filePath(QStringLiteral("smith house.vireloft"));
+    csvPath_ = dir_.filePath(QStringLiteral("chosen"));
+    command(tank, QStringLiteral("ExportCsv"))->trigger();
+    QCOMPARE(suggested_.at(1), dir_.filePath(QStringLiteral("smith house.csv")));
+    QVERIFY(QFile::exists(dir_.filePath(QStringLiteral("chosen.csv"))));
+  }
+
+  // A CSV file that cannot be written is reported.
+  void aCsvFileThatCannotBeWrittenIsReported() {
+    ModuleWindow* tank = show(ModuleId::Expansion);
+    csvPath_ = dir_.filePath(QStringLiteral("no such folder/results.csv"));
+    MessageWatcher messages;
+    command(tank, QStringLiteral("ExportCsv"))->trigger();
+    const auto seen = messages.take();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.front().title, QStringLiteral("Export Results as CSV\u2026"));
+    QVERIFY(seen.front().text.startsWith(
+        QStringLiteral("The results could not be written to %1: the folder").arg(csvPath_)));
   }
 
   // Printing shows the preview of the report, on the locale's paper when there is no printer;

@@ -1,6 +1,6 @@
 #!/bin/sh
 # The program started without any display prints one line and ends with status 1; --version
-# and --help work without a display. Argument: the program.
+# and --help work without a display, and so does a usage error. Argument: the program.
 program="$1"
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -18,9 +18,12 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help 2>&
   fail "--help ended with $?"
 case "$out" in "Usage: vireloft"*) ;; *) fail "--help printed: $out" ;; esac
 
+# A usage error: its line, then the usage, and status 1.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" a.vireloft b.vireloft 2>&1)
 status=$?
-[ "$status" -eq 2 ] || fail "status $status with two design files"
-[ "$out" = "vireloft: one design file at a time, not 2 (see vireloft --help)" ] ||
+[ "$status" -eq 1 ] || fail "status $status with two design files"
+[ "$(printf '%s\n' "$out" | head -n 1)" = \
+  "vireloft: one design file at a time, not 2 (see vireloft --help)" ] ||
   fail "two design files printed: $out"
+case "$out" in *"Usage: vireloft"*) ;; *) fail "no usage after the error: $out" ;; esac
 echo "ok"

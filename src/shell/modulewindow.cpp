@@ -233,9 +233,10 @@ QMenu* ModuleWindow::addMenu(const QString& title) {
 void ModuleWindow::waitFor(ToolDialog* dialog) {
   stopWaiting();
   setEnabled(false);
-  // Tool windows are windows of their own: disabling this one must not take them with it.
+  // Tool windows, and a message box the window shows meanwhile, are windows of their own:
+  // disabling this one must not take them with it.
   for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (child->windowType() == Qt::Window) child->setEnabled(true);
+    if (child->isWindow()) child->setEnabled(true);
   dialog->setEnabled(true);
   waitClosing_ = connect(dialog, &ToolDialog::closing, this, [this] { setEnabled(true); });
   waitClosed_ = connect(dialog, &ToolDialog::closed, this, [this] {

@@ -99,7 +99,8 @@ void Shell::showModule(ModuleId id) {
 }
 
 void Shell::switchModule(ModuleWindow& from, ModuleId to) {
-  if (from.moduleId() == to) return;
+  // A command of a window no longer on screen comes too late: another tool has taken its place.
+  if (from.moduleId() == to || !from.isVisible()) return;
   // The next tool takes the place and size of the one it replaces.
   ModuleWindow* next = loadModule(to);
   next->setGeometry(from.geometry());

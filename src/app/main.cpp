@@ -5,6 +5,7 @@
 
 #include "app/commandline.h"
 #include "app/moduleset.h"
+#include "app/platforms.h"
 #include "app/program.h"
 #include "shell/shell.h"
 
@@ -22,8 +23,8 @@ int main(int argc, char* argv[]) {
     case CommandLine::Action::Refuse: std::fprintf(stderr, "%s\n", line.error.c_str()); return 2;
     case CommandLine::Action::Start: break;
   }
-  if (!vireloft::app::DisplayAvailable(arguments)) {
-    std::fprintf(stderr, "%s\n", vireloft::app::NoDisplayText);
+  if (const std::string problem = vireloft::app::DisplayProblem(arguments); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/commandline.h"
+#include "app/endsignals.h"
 #include "app/moduleset.h"
 #include "app/platforms.h"
 #include "app/program.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QString::fromStdString(vireloft::app::VersionText()));
   vireloft::shell::Shell shell(vireloft::app::createModuleWindow);
   vireloft::app::SetUpDesignFiles(shell);
+  vireloft::app::EndOnSignals(shell);
   vireloft::app::StartProgram(shell, line);
   return QApplication::exec();
 }

@@ -243,7 +243,12 @@ class ProgramEndTest : public QObject {
 
   void theHandlersEndTheRunInItsEventLoopAndStepAsideWithTheShell() {
     vireloft::shell::Shell& shell = fixture_.makeShell();
+    struct sigaction before {};
+    ::sigaction(SIGTERM, nullptr, &before);  // the test library's own handling
     vireloft::app::EndOnSignals(shell);
+    struct sigaction during {};
+    ::sigaction(SIGTERM, nullptr, &during);
+    QVERIFY(during.sa_handler != before.sa_handler);
     shell.showModule(ModuleId::Expansion);
     QWidget* tank = shell.module(ModuleId::Expansion);
     activate(tank);
@@ -257,7 +262,7 @@ class ProgramEndTest : public QObject {
     fixture_.tearDown();
     struct sigaction now {};
     ::sigaction(SIGTERM, nullptr, &now);
-    QVERIFY(now.sa_handler == SIG_DFL);
+    QVERIFY(now.sa_handler == before.sa_handler);
   }
 };
 

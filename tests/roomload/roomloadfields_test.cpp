@@ -81,12 +81,15 @@ TEST_P(RoomFieldTest, CorrectsTheTextAsTheFieldTestSays) {
   const auto result = fields::validate(c.typed, ruleFor(c.field, c.others));
   EXPECT_EQ(result.text, c.shown);
   int beeps = 0;
+  int beepsWithoutMessage = 0;
   std::string title;
   for (const auto& f : result.feedback) {
     if (f.kind == fields::Feedback::Kind::Beep) {
       ++beeps;
-      EXPECT_TRUE(title.empty()) << "the beep comes before the message";
+      ++beepsWithoutMessage;
     } else {
+      EXPECT_GT(beepsWithoutMessage, 0) << "each correction beeps before its message";
+      --beepsWithoutMessage;
       title = f.message.title;
     }
   }

@@ -18,8 +18,8 @@
 #include "app/programdesign.h"
 #include "app/reportactions.h"
 #include "app/resultformats.h"
-#include "app/wholefile.h"
 #include "app/windowresults.h"
+#include "shell/kit/filesaving.h"
 #include "shell/modulewindow.h"
 #include "shell/shell.h"
 
@@ -114,9 +114,9 @@ bool writeOutput(const CommandLine& line, const std::string& text) {
     return false;
   }
   const QString path = QFile::decodeName(line.output.c_str());
-  const std::optional<QString> failure = WriteWholeFile(path, QByteArray::fromStdString(text));
-  if (!failure) return true;
-  printError(line.output, "could not be written: " + str(*failure) + ".");
+  const QString failure = shell::kit::saveFile(path, QByteArray::fromStdString(text));
+  if (failure.isEmpty()) return true;
+  printError(line.output, "could not be written: " + str(failure) + ".");
   return false;
 }
 

@@ -1,9 +1,6 @@
 #include "app/commandline.h"
 
-#include <dlfcn.h>
-
-#include <cstdlib>
-
+#include "app/platforms.h"
 #include "text/version.h"
 
 namespace vireloft::app {
@@ -193,44 +190,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   return line;
 }
 
-namespace {
-
-const char* environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value ? value : nullptr;
-}
-
-// Whether an X server accepts a connection, asked through the X client library that Qt's X11
-// platform itself loads. When that library is missing the answer is left to Qt.
-bool xDisplayAccepts() {
-  void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
-  if (!xcb) return true;
-  using Connect = void* (*)(const char*, int*);
-  using HasError = int (*)(void*);
-  using Disconnect = void (*)(void*);
-  auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
-  auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
-  auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
-  bool accepts = true;
-  if (connect && hasError && disconnect) {
-    void* connection = connect(nullptr, nullptr);
-    accepts = connection && hasError(connection) == 0;
-    if (connection) disconnect(connection);
-  }
-  dlclose(xcb);
-  return accepts;
-}
-
-}  // namespace
-
 bool DisplayAvailable(const std::vector<std::string>& arguments) {
-  for (std::size_t i = 1; i < arguments.size(); ++i)
-    if (arguments[i] == "-platform" || arguments[i] == "--platform") return true;
-  const char* platform = environment("QT_QPA_PLATFORM");
-  if (platform && std::string(platform).rfind("xcb", 0) != 0) return true;
-  if (!platform && environment("WAYLAND_DISPLAY")) return true;
-  if (!environment("DISPLAY")) return false;
-  return xDisplayAccepts();
+  return DisplayProblem(arguments).empty();
 }
 
 }  // namespace vireloft::app

@@ -42,8 +42,9 @@ std::string VersionText();  // "Vireloft 1.02"
 // The line printed when no display can be opened.
 extern const char* const NoDisplayText;
 
-// Whether the window system Qt will use can be reached: an explicit platform (offscreen,
-// wayland, ...) is trusted; the default X11 platform needs a display that accepts a connection.
+// Whether the window system Qt will use can be reached (platforms.h, DisplayProblem): the X11
+// platform, named or Qt's default, needs a display that accepts a connection; a platform that does
+// not exist cannot be reached; the others (offscreen, wayland, ...) are trusted.
 bool DisplayAvailable(const std::vector<std::string>& arguments);
 
 }  // namespace vireloft::app

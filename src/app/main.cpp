@@ -5,7 +5,9 @@
 
 #include "app/batchrun.h"
 #include "app/commandline.h"
+#include "app/endsignals.h"
 #include "app/moduleset.h"
+#include "app/platforms.h"
 #include "app/program.h"
 #include "shell/shell.h"
 
@@ -27,8 +29,8 @@ int main(int argc, char* argv[]) {
     case CommandLine::Action::Report: return vireloft::app::RunWithoutWindows(line);
     case CommandLine::Action::Start: break;
   }
-  if (!vireloft::app::DisplayAvailable(arguments)) {
-    std::fprintf(stderr, "%s\n", vireloft::app::NoDisplayText);
+  if (const std::string problem = vireloft::app::DisplayProblem(arguments); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }
 
@@ -37,6 +39,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QString::fromStdString(vireloft::app::VersionText()));
   vireloft::shell::Shell shell(vireloft::app::createModuleWindow);
   vireloft::app::SetUpDesignFiles(shell);
+  vireloft::app::EndOnSignals(shell);
   vireloft::app::StartProgram(shell, line);
   return QApplication::exec();
 }

@@ -1,6 +1,6 @@
 #include "app/program.h"
 
-#include <QFile>
+#include <QByteArray>
 #include <memory>
 
 #include "app/programdesign.h"
@@ -17,7 +17,10 @@ void SetUpDesignFiles(shell::Shell& shell) {
 void StartProgram(shell::Shell& shell, const CommandLine& line) {
   shell.start();
   if (!line.designFile.empty())
-    shell.document().openFile(shell.launcher(), QFile::decodeName(line.designFile.c_str()));
+    shell.document().openNamedFile(shell.launcher(), QByteArray::fromStdString(line.designFile));
+  // A design the last run left unsaved is offered before the launcher takes input; from here on
+  // the run keeps a copy of its own.
+  if (!shell.ended()) shell.document().startSession(shell.launcher());
 }
 
 }  // namespace vireloft::app

@@ -14,7 +14,9 @@ namespace vireloft::app {
 void SetUpDesignFiles(shell::Shell& shell);
 
 // The start: the launcher, then the command line's design file opened in the tools (its messages
-// over the launcher, as the FILE menu's Open would show them).
+// over the launcher, as the FILE menu's Open would show them), then the run's session: the design
+// a run that did not end normally left is offered, and this run's design is kept from now on
+// (DesignDocument::startSession).
 void StartProgram(shell::Shell& shell, const CommandLine& line);
 
 }  // namespace vireloft::app

@@ -19,10 +19,10 @@
 
 #include "app/reportsections.h"
 #include "app/resultformats.h"
-#include "app/wholefile.h"
 #include "app/windowresults.h"
 #include "report/documentprinting.h"
 #include "shell/kit/feedback.h"
+#include "shell/kit/filesaving.h"
 #include "shell/kit/qtext.h"
 #include "shell/modulewindow.h"
 #include "shell/shell.h"
@@ -217,12 +217,12 @@ void ReportActions::exportCsv() {
   if (path.isEmpty()) return;
   if (!path.endsWith(CsvSuffix, Qt::CaseInsensitive)) path += CsvSuffix;
   const std::string csv = ResultsCsv({{{}, {}, WindowResults(window_.shell())}}, false);
-  const std::optional<QString> failure = WriteWholeFile(path, QByteArray::fromStdString(csv));
-  if (!failure) return;
+  const QString failure = shell::kit::saveFile(path, QByteArray::fromStdString(csv));
+  if (failure.isEmpty()) return;
   shell::showMessage(&window_, QString::fromUtf8(ExportCsvText),
                      QStringLiteral("The results could not be written to %1: %2.\n\nThe design is "
                                     "unchanged, and so is any file of that name.")
-                         .arg(QDir::toNativeSeparators(path), *failure));
+                         .arg(QDir::toNativeSeparators(path), failure));
 }
 
 void ReportActions::copyResults() {

@@ -1,15 +1,16 @@
 #include "app/reportdocument.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFont>
 #include <QLocale>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QUrl>
 #include <utility>
 
 #include "report/documentprinting.h"
+#include "shell/kit/filesaving.h"
 #include "shell/kit/qtext.h"
 
 namespace vireloft::app {
@@ -105,26 +106,21 @@ bool PrintReport(QPagedPaintDevice& device, const ReportTitle& title,
 
 bool WriteReportPdf(const QString& path, QPageSize::PageSizeId paper, const ReportTitle& title,
                     const std::vector<ToolReport>& tools, const QFont& font, QString* failure) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (failure) *failure = file.errorString();
-    return false;
-  }
+  // The whole report is made in memory; the file is written only once it is complete.
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&pdf);
     writer.setPageLayout(report::ReportPageLayout(paper));
     writer.setTitle(ReportName(title));
     writer.setCreator(QStringLiteral("Vireloft"));
-    if (!PrintReport(writer, title, tools, font, failure)) {
-      file.cancelWriting();
-      return false;
-    }
+    if (!PrintReport(writer, title, tools, font, failure)) return false;
   }
-  if (!file.commit()) {
-    if (failure) *failure = file.errorString();
-    return false;
-  }
-  return true;
+  QString problem = shell::kit::saveFile(path, pdf.data());
+  if (problem.isEmpty()) return true;
+  problem[0] = problem[0].toUpper();  // a sentence of its own in the message
+  if (failure) *failure = problem + QLatin1Char('.');
+  return false;
 }
 
 }  // namespace vireloft::app

@@ -30,10 +30,10 @@ using shell::qs;
 
 namespace {
 
-// Writes a text the program puts in a field, without validating or recalculating; a field that
-// already reads it is left as it is.
+// Writes a text the program puts in a field, without validating or recalculating; a field whose
+// committed text it already is is left as it is, with an entry the user may be typing in it.
 void writeField(shell::NumericField* field, const QString& text) {
-  if (field->text() != text) field->writeQuietly(text);
+  if (field->committedText() != text) field->writeQuietly(text);
 }
 
 QString wholeText(int value) { return qs(text::canonicalText(value)); }
@@ -191,7 +191,7 @@ void BaseboardWindow::stepDisplayedZone(int step) {
   const int current = text::toInt16(c_.zoneNumber->value());
   const int next = std::clamp(current + step, MinimumZones, system_.zoneCount);
   if (next != current || c_.zoneNumber->text() != wholeText(next)) {
-    writeField(c_.zoneNumber, wholeText(next));
+    c_.zoneNumber->writeQuietly(wholeText(next));  // in place of whatever was being typed
     c_.zoneNumber->validate();
   }
   c_.zoneNumber->setFocus(Qt::OtherFocusReason);

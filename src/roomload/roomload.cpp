@@ -52,7 +52,9 @@ double floorLoss(const RoomData& room, double deltaT) {
 }  // namespace
 
 std::array<float, PathCount> RoomPathLosses(const RoomData& room) {
-  const double netWall = double(room.WallArea) - double(room.WindowArea) - double(room.DoorArea);
+  // The windows and doors are in the wall; a wall that holds less than they take loses nothing.
+  const double netWall =
+      std::max(0.0, double(room.WallArea) - double(room.WindowArea) - double(room.DoorArea));
   const double deltaT = double(room.IndoorTemp) - double(room.DesignOutdoorTemp);
   std::array<float, PathCount> loss{};
   loss[WallPath] = static_cast<float>(netWall / room.WallRValue * deltaT);

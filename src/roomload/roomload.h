@@ -82,7 +82,8 @@ const RoomData* RoomAt(const RoomLoadState& state, int r);
 // first is room 1's. Does not calculate and leaves TotalLoss as it is.
 void LoadDefaultRoomdata(RoomLoadState& state, std::string_view name, int r);
 
-// The six path losses of one room, Btu/hr, each rounded to float.
+// The six path losses of one room, Btu/hr, each rounded to float. The wall loses through its area
+// less the windows and doors, never through less than none.
 std::array<float, PathCount> RoomPathLosses(const RoomData& room);
 // Their total, summed in the order windows, wall, doors, ceiling, floor, air leakage.
 float RoomTotalLoss(const std::array<float, PathCount>& pathLoss);

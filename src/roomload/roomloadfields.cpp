@@ -77,8 +77,9 @@ FieldRule AreaRule(int row, std::function<double(int)> area) {
       tooSmall.test = Check::Test::Below;
       tooSmall.limit = openings;
       tooSmall.replacement = [openings] { return text::canonicalText(openings()); };
-      return normalised(
-          {withMessage(singlePrecision(emptyOr(tooSmall)), WallAreaTooSmall), tooLarge});
+      // A wall too large is reset to 0, which then holds no windows and doors: the sum follows.
+      const Check holdsOpenings = withMessage(singlePrecision(emptyOr(tooSmall)), WallAreaTooSmall);
+      return normalised({holdsOpenings, tooLarge, holdsOpenings});
     }
     case 1:
     case 2: {

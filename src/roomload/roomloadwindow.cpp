@@ -40,7 +40,7 @@ RoomLoadWindow::RoomLoadWindow(shell::Shell& shell)
 
 void RoomLoadWindow::connectFields() {
   auto area = [this](int i) { return c_.area[static_cast<std::size_t>(i)]->value(); };
-  auto indoorText = [this] { return str(c_.indoorTemp->text()); };
+  auto indoorText = [this] { return str(c_.indoorTemp->committedText()); };
 
   c_.roomName->setValidation([this] { testRoomname(); });
   c_.indoorTemp->setRule(IndoorTempRule());

@@ -1,17 +1,24 @@
 #include "shell/designdocument.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMessageBox>
-#include <QSaveFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cerrno>
 
+#include "shell/kit/filesaving.h"
 #include "shell/kit/numericfield.h"
 #include "shell/kit/qtext.h"
 #include "shell/shell.h"
@@ -24,6 +31,9 @@ constexpr int CorrectionsShown = 12;  // lines in the message; all of them under
 const QString RecentKey = QStringLiteral("RecentDesigns");
 const QString FolderKey = QStringLiteral("DesignFolder");
 const QString RecoveryName = QStringLiteral("recovery");
+const QString SessionsName = QStringLiteral("sessions");  // the copies and locks of the runs
+const QString LockSuffix = QStringLiteral(".lock");
+constexpr int SessionCopyDelay = 1000;  // ms from a change to the run's copy of it
 
 QString programName() { return QCoreApplication::applicationName(); }
 
@@ -53,33 +63,6 @@ QString askSavePath(QWidget* parent, const QString& start, const QString& filter
   dialog.setDefaultSuffix(suffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
-}
-
-// Writes `text` to a file beside `path` and puts it in the place of `path` only when it is
-// written whole (QSaveFile). Why it failed, when it did.
-using WriteFailure = std::optional<QString>;
-WriteFailure writeAtomically(const QString& path, const std::string& text) {
-  QSaveFile file(path);
-  const QByteArray bytes = QByteArray::fromStdString(text);
-  // The system's reason is read at once after the step that failed: QSaveFile's own text is often
-  // only "Unknown error".
-  errno = 0;
-  if (file.open(QIODevice::WriteOnly)) {
-    errno = 0;
-    if (file.write(bytes) == bytes.size()) {
-      errno = 0;
-      if (file.commit()) return std::nullopt;
-    }
-  }
-  const int reason = errno;
-  file.cancelWriting();
-  const QFileInfo folder(QFileInfo(path).absolutePath());
-  if (!folder.isDir())
-    return QStringLiteral("the folder %1 does not exist")
-        .arg(QDir::toNativeSeparators(folder.filePath()));
-  if (reason != 0) return qt_error_string(reason);
-  if (!folder.isWritable()) return QStringLiteral("the folder may not be written to");
-  return file.errorString();
 }
 
 }  // namespace
@@ -160,6 +143,18 @@ bool DesignDocument::openFile(QWidget* parent, const QString& path) {
   return true;
 }
 
+bool DesignDocument::openNamedFile(QWidget* parent, const QByteArray& systemName) {
+  if (!host_) return false;
+  const QString path = QFile::decodeName(systemName);
+  if (QFile::encodeName(path) != systemName) {
+    // A name Qt cannot hold could only be written back under another name.
+    refuse(parent, quoted(QFileInfo(path).fileName()),
+           QStringLiteral("Its name is not valid UTF-8 text: rename the file, then open it."));
+    return false;
+  }
+  return openFile(parent, path);
+}
+
 bool DesignDocument::openText(QWidget* parent, const std::string& text, const QString& shownName,
                               const QString& path) {
   // A text that is no design is refused before anything is asked or replaced.
@@ -199,12 +194,26 @@ void DesignDocument::refuse(QWidget* parent, const QString& shownName, const QSt
 }
 
 DesignDocument::FileText DesignDocument::readFile(const QString& path) const {
-  const QFileInfo info(path);
-  if (!info.exists()) return {{}, QStringLiteral("The file does not exist.")};
-  if (info.isDir()) return {{}, QStringLiteral("It is a folder, not a file.")};
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return {{}, QStringLiteral("It cannot be read: %1.").arg(file.errorString())};
+  // Opened without waiting (a named pipe with no writer would hold the program), then checked to
+  // be a file before a byte is read (a device could give bytes without end).
+  const QByteArray name = QFile::encodeName(path);
+  const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (descriptor < 0) {
+    const int error = errno;
+    if (error == ENOENT) return {{}, QStringLiteral("The file does not exist.")};
+    return {{}, QStringLiteral("It cannot be read: %1.").arg(qt_error_string(error))};
+  }
+  QFile file;
+  file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+  struct stat info {};
+  if (::fstat(descriptor, &info) != 0)
+    return {{}, QStringLiteral("It cannot be read: %1.").arg(qt_error_string(errno))};
+  if (S_ISDIR(info.st_mode)) return {{}, QStringLiteral("It is a folder, not a file.")};
+  if (S_ISFIFO(info.st_mode)) return {{}, QStringLiteral("It is a named pipe, not a file.")};
+  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+    return {{}, QStringLiteral("It is a device, not a file.")};
+  if (!S_ISREG(info.st_mode)) return {{}, QStringLiteral("It is not a file.")};
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
   // The host refuses a text longer than its limit; more than that is never read.
   const auto most = static_cast<qint64>(host_->fileKind().maximumSize) + 1;
   const QByteArray bytes = file.read(most);
@@ -245,9 +254,8 @@ bool DesignDocument::saveTo(QWidget* parent, const QString& path) {
 }
 
 bool DesignDocument::writeFile(QWidget* parent, const QString& path, const std::string& text) {
-  const WriteFailure failure = writeAtomically(path, text);
-  if (!failure) return true;
-  const QString reason = *failure;
+  const QString reason = kit::saveFile(path, QByteArray::fromStdString(text));
+  if (reason.isEmpty()) return true;
   const QString kept = QFileInfo::exists(path)
                            ? QStringLiteral("The file keeps what it held before.")
                            : QStringLiteral("Nothing was written.");
@@ -272,8 +280,21 @@ bool DesignDocument::recover(QWidget* parent) {
   return openText(parent, file.text, QStringLiteral("The recovered design"), QString());
 }
 
-bool DesignDocument::mayReplace(QWidget* parent) {
-  if (!host_ || filePath_.isEmpty()) return true;
+bool DesignDocument::mayReplace(QWidget* parent, bool ending) {
+  if (!host_) return true;
+  if (filePath_.isEmpty()) {
+    // The program ends a design without a file as it always did: its recovery copy keeps it.
+    if (ending) return true;
+    commitFocusedField();
+    if (host_->currentDesign() == host_->startDesign()) return true;
+    QMessageBox box(QMessageBox::NoIcon, programName(),
+                    QStringLiteral("Discard the unsaved design?"),
+                    QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setObjectName(QStringLiteral("DiscardDesignMessage"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Discard;
+  }
   // An entry still being typed belongs to the design.
   commitFocusedField();
   if (!isModified()) return true;
@@ -306,11 +327,135 @@ void DesignDocument::keepRecoveryCopy() {
 bool DesignDocument::writeRecoveryCopy(const std::string& design) {
   const QString path = recoveryPath();
   QDir().mkpath(QFileInfo(path).absolutePath());
-  const WriteFailure failure = writeAtomically(path, design);
-  if (failure)
+  const QString failure =
+      kit::saveFile(path, QByteArray::fromStdString(design), kit::FileAccess::Private);
+  if (!failure.isEmpty())
     qWarning("The recovery copy %s could not be written: %s", qPrintable(path),
-             qPrintable(*failure));
-  return !failure;
+             qPrintable(failure));
+  return failure.isEmpty();
+}
+
+QString DesignDocument::sessionsFolder() const {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+      .filePath(SessionsName);
+}
+
+QString DesignDocument::sessionCopyPath() const { return sessionCopy_; }
+
+void DesignDocument::startSession(QWidget* parent) {
+  if (!host_ || session_) return;
+  const QDir folder(sessionsFolder());
+  if (!folder.mkpath(QStringLiteral("."))) {
+    qWarning("No copy of the design is kept while the program runs: %s cannot be made",
+             qPrintable(folder.path()));
+    return;
+  }
+  // The run's own lock first, so that a run starting at the same time sees this one running.
+  const QString name = QStringLiteral("%1-%2")
+                           .arg(QCoreApplication::applicationPid())
+                           .arg(QDateTime::currentMSecsSinceEpoch());
+  auto lock = std::make_unique<QLockFile>(folder.filePath(name + LockSuffix));
+  lock->setStaleLockTime(0);  // stale only when its program no longer runs
+  if (!lock->tryLock(0)) {
+    qWarning("No copy of the design is kept while the program runs: %s cannot be locked",
+             qPrintable(lock->fileName()));
+    return;
+  }
+  session_ = std::move(lock);
+  sessionCopy_ = folder.filePath(name + QLatin1Char('.') + qs(host_->fileKind().suffix));
+  sessionWritten_.clear();
+  sessionTimer_.setSingleShot(true);
+  sessionTimer_.setInterval(SessionCopyDelay);
+  connect(&sessionTimer_, &QTimer::timeout, this, &DesignDocument::writeSessionCopy,
+          Qt::UniqueConnection);
+  offerLeftCopy(parent);
+}
+
+void DesignDocument::offerLeftCopy(QWidget* parent) {
+  const QDir folder(sessionsFolder());
+  const QString ownName = QFileInfo(sessionCopy_).completeBaseName();
+  // The newest copy whose run has ended: its lock is gone, or no running program holds it.
+  QString left;
+  std::unique_ptr<QLockFile> leftLock;
+  const QStringList copies = {QStringLiteral("*.") + qs(host_->fileKind().suffix)};
+  for (const QFileInfo& copy : folder.entryInfoList(copies, QDir::Files, QDir::Time)) {
+    if (copy.completeBaseName() == ownName) continue;
+    auto lock = std::make_unique<QLockFile>(folder.filePath(copy.completeBaseName() + LockSuffix));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) continue;  // that run goes on
+    left = copy.absoluteFilePath();
+    leftLock = std::move(lock);
+    break;
+  }
+  // The locks of ended runs that left no copy go.
+  for (const QFileInfo& lockFile :
+       folder.entryInfoList({QStringLiteral("*") + LockSuffix}, QDir::Files)) {
+    const QString base = lockFile.fileName().chopped(LockSuffix.size());
+    if (base == ownName || (leftLock && lockFile.filePath() == leftLock->fileName())) continue;
+    if (QFileInfo::exists(folder.filePath(base + QLatin1Char('.') + qs(host_->fileKind().suffix))))
+      continue;  // a copy still to offer, at a later start
+    QLockFile lock(lockFile.filePath());
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0)) lock.unlock();
+  }
+  if (left.isEmpty()) return;
+
+  const FileText copy = readFile(left);
+  // Either way it is the design the last session ended with, for "Recover Last Design".
+  if (::rename(QFile::encodeName(left).constData(),
+               QFile::encodeName(recoveryPath()).constData()) != 0)
+    qWarning("%s could not become the recovery copy", qPrintable(left));
+  leftLock->unlock();
+  if (!copy.problem.isEmpty() || copy.text == host_->currentDesign()) return;
+
+  QMessageBox box(QMessageBox::NoIcon, programName(),
+                  QStringLiteral("The last session ended without saving. Restore its design?"),
+                  QMessageBox::NoButton, parent);
+  box.setObjectName(QStringLiteral("RestoreDesignMessage"));
+  QPushButton* restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
+  box.addButton(QMessageBox::Discard);
+  box.setDefaultButton(restore);
+  box.setEscapeButton(box.button(QMessageBox::Discard));
+  box.exec();
+  if (box.clickedButton() == restore)
+    openText(parent, copy.text, QStringLiteral("The recovered design"), QString());
+}
+
+void DesignDocument::noteChange() {
+  if (session_ && !sessionTimer_.isActive()) sessionTimer_.start();
+}
+
+void DesignDocument::flushSession() {
+  if (session_ && sessionTimer_.isActive()) {
+    sessionTimer_.stop();
+    writeSessionCopy();
+  }
+}
+
+void DesignDocument::writeSessionCopy() {
+  if (!session_ || !host_) return;
+  const std::string design = host_->currentDesign();
+  if (design == sessionWritten_) return;
+  // Nothing worth a copy until the design first leaves its start.
+  if (sessionWritten_.empty() && design == host_->startDesign()) return;
+  const QString failure =
+      kit::saveFile(sessionCopy_, QByteArray::fromStdString(design), kit::FileAccess::Private);
+  if (failure.isEmpty()) {
+    sessionWritten_ = design;
+  } else {
+    qWarning("The copy %s of the design could not be written: %s", qPrintable(sessionCopy_),
+             qPrintable(failure));
+  }
+}
+
+void DesignDocument::endSession() {
+  if (!session_) return;
+  sessionTimer_.stop();
+  QFile::remove(sessionCopy_);
+  session_->unlock();
+  session_.reset();
+  sessionCopy_.clear();
+  sessionWritten_.clear();
 }
 
 QString DesignDocument::recoveryPath() const {

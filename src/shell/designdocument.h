@@ -9,9 +9,12 @@
 // - Open reads the file (never more than the host's size limit and one byte) and hands its text
 //   to the host, which reads it once: a file the host refuses leaves the windows untouched, and
 //   one message names the file and the reason, before anything is asked; a design the host
-//   accepts is opened as read, and one opened with corrections lists them in one message.
-// - Save writes atomically (QSaveFile): a failed save leaves the file as it was and says why. A
-//   name without a suffix gets the design suffix.
+//   accepts is opened as read, and one opened with corrections lists them in one message. A
+//   folder, a named pipe or a device is refused before anything is read from it, and opening
+//   never waits for one.
+// - Save writes the whole file beside the old one and puts it in its place only once every byte
+//   is on the disk (kit::saveFile): a failed save leaves the file as it was and says why ("No
+//   space left on device"). A name without a suffix gets the design suffix.
 // - New brings every loaded tool back to its start, as when the program starts (Shell::
 //   reloadModules).
 // - While the design has a file, the module windows' titles carry " - " and its name after the
@@ -20,15 +23,26 @@
 //   design with the one last saved or opened, whenever a tool reports a change.
 // - Before EXIT, the close box, New, Open or Recover replace a design with changes not saved to
 //   its file, the user is asked "Save changes to house.vireloft?" (Save / Discard / Cancel).
-//   Without a file nothing is asked, as before design files existed.
+//   Before New, Open or Recover replace a design without a file that differs from the start, the
+//   user is asked "Discard the unsaved design?" (Discard / Cancel). EXIT and the close box end a
+//   design without a file without a question, as before design files existed: the recovery copy
+//   keeps it.
 // - When the program ends, and before New, Open or Recover replace work not saved to a file, the
 //   design is kept as a recovery copy in the user's data folder; "Recover Last Design" opens it.
-//   A design at its start values replaces no copy.
+//   A design at its start values replaces no copy. Recovery copies are the user's only (0600).
+// - While a run of the program goes on (startSession), its design is also kept in a copy of the
+//   run's own, written about a second after a tool reports a change (never while a value is being
+//   typed) and removed when the run ends normally. A run that did not end normally (killed,
+//   crashed, its display lost) leaves that copy behind: the next run to start offers it ("The
+//   last session ended without saving. Restore its design?", Restore / Discard) when it differs
+//   from the design that run opens, and either way makes it the recovery copy. Each run holds a
+//   lock on its copy, so that runs at the same time never take each other's copies.
 // - The last five designs opened or saved are listed under "Recent Designs" (QSettings).
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -37,6 +51,7 @@
 #include <string_view>
 #include <vector>
 
+class QLockFile;
 class QWidget;
 
 namespace vireloft::shell {
@@ -100,6 +115,9 @@ class DesignDocument : public QObject {
   bool newDesign(QWidget* parent);
   bool openDesign(QWidget* parent);  // asks for the file
   bool openFile(QWidget* parent, const QString& path);
+  // Opens the file named as the system names it (the command line's bytes); a name that is not
+  // UTF-8 text is refused with that reason.
+  bool openNamedFile(QWidget* parent, const QByteArray& systemName);
   bool save(QWidget* parent);  // to the design's file; asks for one when it has none
   bool saveAs(QWidget* parent);
   bool saveTo(QWidget* parent, const QString& path);
@@ -111,9 +129,22 @@ class DesignDocument : public QObject {
 
   // Before the program ends: asks to save changes not saved to the design's file. False when the
   // user chose to keep the program running (Cancel, or a save that failed).
-  bool mayEnd(QWidget* parent) { return mayReplace(parent); }
+  bool mayEnd(QWidget* parent) { return mayReplace(parent, true); }
   // When the program ends: the design becomes the recovery copy (once; not the start design).
   void keepRecoveryCopy();
+
+  // The run's session (see above). startSession offers, over `parent`, the design a run that did
+  // not end normally left, then keeps the run's own copy from now on.
+  void startSession(QWidget* parent);
+  bool sessionRunning() const { return session_ != nullptr; }
+  // The run's own copy of the design: empty without a session.
+  QString sessionCopyPath() const;
+  // A tool reported a change: the run's copy follows shortly.
+  void noteChange();
+  // Writes now what the run's copy still lacks (the program is about to end abnormally).
+  void flushSession();
+  // The run ends normally: its copy and its lock go.
+  void endSession();
 
   // While the document is opening or replacing a design, the windows' reports of changes are
   // not worth a comparison each.
@@ -132,8 +163,13 @@ class DesignDocument : public QObject {
   };
   FileText readFile(const QString& path) const;
   bool writeFile(QWidget* parent, const QString& path, const std::string& text);
-  // Asks to save changes not saved to the design's file; false: keep the design.
-  bool mayReplace(QWidget* parent);
+  // Asks to save changes not saved to the design's file, or (unless the program is ending) to
+  // discard a changed design that has no file; false: keep the design.
+  bool mayReplace(QWidget* parent, bool ending = false);
+  void writeSessionCopy();
+  QString sessionsFolder() const;
+  // Offers the newest copy a run that did not end normally left; it becomes the recovery copy.
+  void offerLeftCopy(QWidget* parent);
   // The design about to be replaced becomes the recovery copy when it holds work saved nowhere.
   void keepReplacedDesign();
   bool writeRecoveryCopy(const std::string& design);
@@ -160,6 +196,10 @@ class DesignDocument : public QObject {
   std::optional<std::string> saved_;
   bool recoveryKept_ = false;
   int busy_ = 0;
+  std::unique_ptr<QLockFile> session_;  // held while the run goes on
+  QString sessionCopy_;                 // the run's own copy
+  std::string sessionWritten_;          // the design last written to it
+  QTimer sessionTimer_;                 // the change not yet in the copy
 };
 
 // Commits the entry of the field that has the keyboard focus, if it is a NumericField, as leaving

@@ -4,14 +4,18 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "shell/designdocument.h"
 #include "shell/icons.h"
 #include "shell/kit/qtext.h"
 #include "shell/kit/sizes.h"
+#include "shell/recentmenu.h"
 #include "shell/shell.h"
 #include "shell/website.h"
 
@@ -21,9 +25,12 @@ Launcher::Launcher(Shell& shell) : shell_(shell) {
   setObjectName(QStringLiteral("CircalcInitialFORM"));
   setWindowTitle(qs(launcherTitle()));
   setAttribute(Qt::WA_DeleteOnClose, false);
-  setFixedSize(pixelsFromTwips(LauncherWidth), pixelsFromTwips(LauncherHeight));
-
   auto* column = new QVBoxLayout(this);
+  buildFileMenu(column);
+  // The menu bar comes above the launcher's own area, which keeps its size.
+  setFixedSize(pixelsFromTwips(LauncherWidth),
+               pixelsFromTwips(LauncherHeight) + menuBar_->sizeHint().height());
+
   column->setContentsMargins(24, 150, 24, 18);
   auto* row = new QHBoxLayout;
   row->setSpacing(14);
@@ -78,9 +85,41 @@ Launcher::Launcher(Shell& shell) : shell_(shell) {
   column->addLayout(bottom);
 }
 
+void Launcher::buildFileMenu(QVBoxLayout* column) {
+  // The FILE menu's commands that need no tool on screen: a design opens in the tools, behind
+  // the launcher, as one given on the command line does.
+  menuBar_ = new QMenuBar(this);
+  column->setMenuBar(menuBar_);
+  DesignDocument& document = shell_.document();
+  QMenu* file = menuBar_->addMenu(QStringLiteral("FILE"));
+  file->setObjectName(QStringLiteral("FileMenu"));
+  openItem_ = file->addAction(QStringLiteral("Open…"));
+  openItem_->setObjectName(QStringLiteral("OpenDesign"));
+  openItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  openItem_->setShortcutContext(Qt::WindowShortcut);
+  connect(openItem_, &QAction::triggered, this, [this] { shell_.document().openDesign(this); });
+  file->addSeparator();
+  recentMenu_ = file->addMenu(QStringLiteral("Recent Designs"));
+  recentMenu_->setObjectName(QStringLiteral("RecentDesigns"));
+  recoverItem_ = file->addAction(QStringLiteral("Recover Last Design"));
+  recoverItem_->setObjectName(QStringLiteral("RecoverDesign"));
+  connect(recoverItem_, &QAction::triggered, this, [this] { shell_.document().recover(this); });
+  connect(file, &QMenu::aboutToShow, this, &Launcher::refreshFileMenu);
+  connect(&document, &DesignDocument::recentChanged, this, &Launcher::refreshFileMenu);
+  refreshFileMenu();
+}
+
+void Launcher::refreshFileMenu() {
+  DesignDocument& document = shell_.document();
+  openItem_->setEnabled(document.available());
+  recoverItem_->setEnabled(document.hasRecoveryCopy());
+  fillRecentDesigns(recentMenu_, document, this);
+}
+
 void Launcher::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawPixmap(0, 0, launcherPicture(size()));
+  const int top = menuBar_->height();
+  p.drawPixmap(0, top, launcherPicture(QSize(width(), height() - top)));
 }
 
 void Launcher::closeEvent(QCloseEvent* event) {

@@ -16,6 +16,7 @@
 #include "shell/kit/sizes.h"
 #include "shell/kit/tooldialog.h"
 #include "shell/printing.h"
+#include "shell/recentmenu.h"
 #include "shell/shell.h"
 #include "shell/website.h"
 #include "text/version.h"
@@ -198,26 +199,7 @@ void ModuleWindow::buildFileMenu() {
 void ModuleWindow::refreshFileMenu() {
   DesignDocument& document = shell_.document();
   recoverItem_->setEnabled(document.hasRecoveryCopy());
-  // An item may be the one being triggered: it goes once its signal is done.
-  for (QAction* old : recentMenu_->actions()) {
-    recentMenu_->removeAction(old);
-    old->setObjectName(QString());
-    old->deleteLater();
-  }
-  const QStringList recent = document.recentDesigns();
-  for (int i = 0; i < recent.size(); ++i) {
-    QString name = QFileInfo(recent[i]).fileName();
-    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    QAction* action =
-        recentMenu_->addAction(QStringLiteral("&%1 %2").arg(QString::number(i + 1), name));
-    action->setObjectName(arrayName("RecentDesign", i));
-    action->setToolTip(recent[i]);
-    action->setStatusTip(recent[i]);
-    const QString path = recent[i];
-    connect(action, &QAction::triggered, this,
-            [this, path] { shell_.document().openFile(this, path); });
-  }
-  recentMenu_->setEnabled(document.available() && !recent.isEmpty());
+  fillRecentDesigns(recentMenu_, document, this);
 }
 
 void ModuleWindow::exitProgram() {
@@ -233,9 +215,10 @@ QMenu* ModuleWindow::addMenu(const QString& title) {
 void ModuleWindow::waitFor(ToolDialog* dialog) {
   stopWaiting();
   setEnabled(false);
-  // Tool windows are windows of their own: disabling this one must not take them with it.
+  // Tool windows, and a message box the window shows meanwhile, are windows of their own:
+  // disabling this one must not take them with it.
   for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (child->windowType() == Qt::Window) child->setEnabled(true);
+    if (child->isWindow()) child->setEnabled(true);
   dialog->setEnabled(true);
   waitClosing_ = connect(dialog, &ToolDialog::closing, this, [this] { setEnabled(true); });
   waitClosed_ = connect(dialog, &ToolDialog::closed, this, [this] {

@@ -17,7 +17,13 @@ namespace vireloft::shell {
 
 Shell::Shell(ModuleFactory factory, QObject* parent)
     : QObject(parent),
-      quit_([] { QCoreApplication::quit(); }),
+      // The event loop is left now, and once more should the program end before it runs (a
+      // signal while a question of the start is open).
+      quit_([] {
+        QCoreApplication::quit();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+      }),
       factory_(std::move(factory)),
       document_(new DesignDocument(*this)) {
   connect(document_, &DesignDocument::titleChanged, this, &Shell::refreshTitles);
@@ -26,6 +32,11 @@ Shell::Shell(ModuleFactory factory, QObject* parent)
 }
 
 Shell::~Shell() {
+  // A run that ends without EXIT (its event loop left otherwise) ends its session all the same.
+  if (document_->sessionRunning()) {
+    document_->keepRecoveryCopy();
+    document_->endSession();
+  }
   // Windows going away report nothing more to a shell going away.
   for (auto& m : modules_)
     if (m) m->disconnect(this);
@@ -56,6 +67,7 @@ ModuleWindow* Shell::createModule(ModuleId id) {
   ModuleWindow* window = factory_(id, *this);
   modules_[static_cast<int>(id)] = window;
   connect(window, &ModuleWindow::designChanged, this, &Shell::refreshTitles);
+  connect(window, &ModuleWindow::designChanged, document_, &DesignDocument::noteChange);
   refreshTitles();
   emit moduleLoaded(id);
   return window;
@@ -99,7 +111,8 @@ void Shell::showModule(ModuleId id) {
 }
 
 void Shell::switchModule(ModuleWindow& from, ModuleId to) {
-  if (from.moduleId() == to) return;
+  // A command of a window no longer on screen comes too late: another tool has taken its place.
+  if (from.moduleId() == to || !from.isVisible()) return;
   // The next tool takes the place and size of the one it replaces.
   ModuleWindow* next = loadModule(to);
   next->setGeometry(from.geometry());
@@ -121,6 +134,7 @@ void Shell::LoadAllModules() {
 
 void Shell::ExitAllModules() {
   document_->keepRecoveryCopy();  // while the windows still hold the design
+  document_->endSession();
   for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
   for (auto& m : modules_) unload(m), m = nullptr;
   for (auto& h : helps_) unload(h), h = nullptr;
@@ -211,6 +225,7 @@ void Shell::endWhenNothingIsShown() {
   if (!ended_) {
     ended_ = true;
     document_->keepRecoveryCopy();
+    document_->endSession();
     quit_();
   }
 }

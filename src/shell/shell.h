@@ -54,6 +54,8 @@ class Shell : public QObject {
   void chooseModule(ModuleId id);  // a module button of the launcher
   void LoadAllModules();
   void ExitAllModules();
+  // Whether the program has ended (its windows unloaded, the event loop told to stop).
+  bool ended() const { return ended_; }
   // Every loaded module window made anew, as at the program's start: the one on screen is
   // replaced in its place, the hidden ones stay hidden.
   void reloadModules();

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <utility>
+
+#include "app/platforms.h"
 
 namespace vireloft::app {
 namespace {
@@ -201,6 +204,34 @@ TEST_F(DisplayAvailableTest, AnExplicitPlatformOrAWaylandDisplayIsTrusted) {
   unsetenv("QT_QPA_PLATFORM");
   setenv("WAYLAND_DISPLAY", "wayland-0", 1);
   EXPECT_TRUE(DisplayAvailable({"vireloft"}));
+}
+
+TEST_F(DisplayAvailableTest, ANamedX11PlatformNeedsADisplayToo) {
+  EXPECT_EQ(DisplayProblem({"vireloft", "-platform", "xcb"}), NoDisplayText);
+  EXPECT_EQ(DisplayProblem({"vireloft", "--platform", "xcb:nograb"}), NoDisplayText);
+  setenv("DISPLAY", ":97", 1);  // no server listens there
+  EXPECT_EQ(DisplayProblem({"vireloft", "-platform", "xcb"}), NoDisplayText);
+  EXPECT_EQ(DisplayProblem({"vireloft", "-platform", "xcb", "-display", ":98"}), NoDisplayText);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  EXPECT_EQ(DisplayProblem({"vireloft"}), NoDisplayText);
+  // The argument wins over the environment, and a list falls back to its next platform.
+  EXPECT_EQ(DisplayProblem({"vireloft", "-platform", "offscreen"}), "");
+  EXPECT_EQ(DisplayProblem({"vireloft", "-platform", "xcb;offscreen"}), "");
+}
+
+TEST_F(DisplayAvailableTest, APlatformThatDoesNotExistIsNamedWithThoseThatDo) {
+  const std::vector<std::string> platforms = AvailablePlatforms({"vireloft"});
+  for (const char* known : {"offscreen", "minimal", "xcb"})
+    EXPECT_NE(std::find(platforms.begin(), platforms.end(), known), platforms.end()) << known;
+  EXPECT_TRUE(std::is_sorted(platforms.begin(), platforms.end()));
+  std::string list;
+  for (const std::string& name : platforms) list += (list.empty() ? "" : ", ") + name;
+  EXPECT_EQ(DisplayProblem({"vireloft", "-platform", "nosuch"}),
+            "vireloft: there is no platform \"nosuch\"; the platforms are: " + list);
+  setenv("QT_QPA_PLATFORM", "NoSuch;Other", 1);
+  EXPECT_EQ(DisplayProblem({"vireloft"}),
+            "vireloft: there is no platform \"NoSuch;Other\"; the platforms are: " + list);
+  EXPECT_FALSE(DisplayAvailable({"vireloft"}));
 }
 
 }  // namespace

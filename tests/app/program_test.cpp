@@ -1,6 +1,11 @@
 #include "app/program.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "app/programdesign.h"
@@ -87,6 +92,38 @@ class ProgramTest : public QObject {
              QStringLiteral("\"house.vireloft\" could not be opened.\n\nThe file does not exist."));
     QVERIFY(shell().launcher()->isVisible());
     QVERIFY(shell().document().filePath().isEmpty());
+    for (ModuleId id : ModuleLoadOrder) QVERIFY(!shell().module(id));
+  }
+
+  void aDesignPathThatIsNoFileOrNoNameIsRefusedAtOnceWithItsReason_data() {
+    QTest::addColumn<QByteArray>("name");  // in a folder of the test's; empty: the folder itself
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << QByteArray("pipe.vireloft") << "It is a named pipe, not a file.";
+    QTest::newRow("folder") << QByteArray() << "It is a folder, not a file.";
+    QTest::newRow("not UTF-8") << QByteArray("h\xe4us.vireloft")
+                               << "Its name is not valid UTF-8 text: rename the file, then open "
+                                  "it.";
+    QTest::newRow("too long") << QByteArray(300, 'h') << "It cannot be read: File name too long.";
+  }
+  void aDesignPathThatIsNoFileOrNoNameIsRefusedAtOnceWithItsReason() {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QByteArray base = QFile::encodeName(folder.path());
+    const QByteArray path = name.isEmpty() ? base : base + '/' + name;
+    if (name.endsWith("pipe.vireloft")) QVERIFY(::mkfifo(path.constData(), 0600) == 0);
+    if (name.contains('\xe4')) {
+      const int made = ::open(path.constData(), O_WRONLY | O_CREAT, 0600);
+      QVERIFY(made >= 0);
+      ::close(made);
+    }
+    MessageWatcher messages;
+    start({"vireloft", path.toStdString()});
+    const auto seen = messages.take();
+    QCOMPARE(seen.size(), 1);
+    const QString shown = QFileInfo(QFile::decodeName(path)).fileName();
+    QCOMPARE(seen[0].text, QStringLiteral("\"%1\" could not be opened.\n\n%2").arg(shown, reason));
+    QVERIFY(shell().launcher()->isVisible());
     for (ModuleId id : ModuleLoadOrder) QVERIFY(!shell().module(id));
   }
 };

@@ -21,6 +21,7 @@
 #include "shell/kit/results.h"
 #include "shell/modulewindow.h"
 #include "shell/shell.h"
+#include "support/fulldisk.h"
 #include "support/pdftext.h"
 #include "support/shellfixture.h"
 #include "support/uitest.h"
@@ -395,6 +396,32 @@ class ReportActionsTest : public QObject {
     QCOMPARE(seen.front().title, QStringLiteral("Export Results as CSV\u2026"));
     QVERIFY(seen.front().text.startsWith(
         QStringLiteral("The results could not be written to %1: the folder").arg(csvPath_)));
+  }
+
+  void aFullDiskLeavesTheEarlierReportWholeAndSaysWhy() {
+    ModuleWindow* fluids = show(ModuleId::Fluids);
+    command(fluids, QStringLiteral("ExportReport"))->trigger();
+    QFile first(pdfPath_);
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    const QByteArray before = first.readAll();
+    first.close();
+    QVERIFY(before.startsWith("%PDF"));
+    MessageWatcher messages;
+    {
+      FailingWrites full(before.size() / 2);  // the disk fills half-way through the new report
+      command(fluids, QStringLiteral("ExportReport"))->trigger();
+    }
+    const auto seen = messages.take();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.front().text,
+             QStringLiteral("The report could not be written to %1. No space left on device.\n\n"
+                            "The design is unchanged, and so is any file of that name.")
+                 .arg(pdfPath_));
+    QFile after(pdfPath_);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+    QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("report*")}, QDir::Files),
+             QStringList{QStringLiteral("report.pdf")});
   }
 
   // Printing shows the preview of the report, on the locale's paper when there is no printer;

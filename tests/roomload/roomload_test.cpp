@@ -102,6 +102,19 @@ TEST(RoomPathLossesTest, EveryLossIsTheFloatOfItsDoubleFormula) {
   EXPECT_EQ(loss[AirLeakagePath], static_cast<float>(0.018 * double(0.2f) * 2000.0 * 70.0));
 }
 
+TEST(RoomPathLossesTest, AWallHoldingLessThanItsWindowsAndDoorsLosesNothing) {
+  // A door of 30 sq ft in a wall of 0 (an R-value of 0.1 would make the wall gain 21,000 Btu/hr).
+  RoomData room = defaultRoom();
+  room.WallArea = 0;
+  room.WallRValue = 0.1f;
+  room.WindowArea = 0;
+  room.DoorArea = 30;
+  const auto loss = RoomPathLosses(room);
+  EXPECT_EQ(loss[WallPath], 0.0f);
+  EXPECT_NEAR(loss[DoorsPath], 420.0, LossTolerance);                       // 30 / 5 x 70
+  EXPECT_NEAR(RoomTotalLoss(loss), 420.0 + 218.75 + 504.0, LossTolerance);  // doors, ceiling, air
+}
+
 TEST(RoomTotalLossTest, SumsInDoublePrecisionAndRoundsOnce) {
   // Summed in float the small losses would vanish beside the large one.
   const std::array<float, PathCount> loss = {1e8f, 3.0f, 3.0f, 3.0f, 0.0f, -1e8f};

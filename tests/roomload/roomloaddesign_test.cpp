@@ -84,14 +84,13 @@ const RuleCase RuleCases[] = {
      R"({"Rooms": [{"WallArea": 25, "WindowArea": 20.5, "DoorArea": 10}]})",
      {"room 1 \"Room  1\", wall area: 25 -> 30.5"},
      [](const RoomLoadDesign& d) { EXPECT_EQ(d.Rooms[0].WallArea, 30.5f); }},
-    {"WallOverTheLimitTakesTheOpeningsWithIt",
+    {"WallOverTheLimitStillHoldsItsOpenings",  // reset to 0, then to the windows plus doors
      R"({"Rooms": [{"WallArea": 60000, "WindowArea": 20, "DoorArea": 10}]})",
-     {"room 1 \"Room  1\", wall area: 60000 -> 0", "room 1 \"Room  1\", window area: 20 -> 0",
-      "room 1 \"Room  1\", door area: 10 -> 0"},
+     {"room 1 \"Room  1\", wall area: 60000 -> 30"},
      [](const RoomLoadDesign& d) {
-       EXPECT_EQ(d.Rooms[0].WallArea, 0.0f);
-       EXPECT_EQ(d.Rooms[0].WindowArea, 0.0f);
-       EXPECT_EQ(d.Rooms[0].DoorArea, 0.0f);
+       EXPECT_EQ(d.Rooms[0].WallArea, 30.0f);
+       EXPECT_EQ(d.Rooms[0].WindowArea, 20.0f);
+       EXPECT_EQ(d.Rooms[0].DoorArea, 10.0f);
      }},
     {"DoorsBeyondTheWallLessTheWindows",
      R"({"Rooms": [{"WallArea": 100, "WindowArea": 20, "DoorArea": 90}]})",

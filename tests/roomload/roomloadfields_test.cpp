@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "text/numbertext.h"
 
@@ -79,20 +81,21 @@ TEST_P(RoomFieldTest, CorrectsTheTextAsTheFieldTestSays) {
   const auto result = fields::validate(c.typed, ruleFor(c.field, c.others));
   EXPECT_EQ(result.text, c.shown);
   int beeps = 0;
+  int beepsWithoutMessage = 0;
   std::string title;
   for (const auto& f : result.feedback) {
     if (f.kind == fields::Feedback::Kind::Beep) {
       ++beeps;
-      EXPECT_TRUE(title.empty()) << "the beep comes before the message";
+      ++beepsWithoutMessage;
     } else {
+      EXPECT_GT(beepsWithoutMessage, 0) << "each correction beeps before its message";
+      --beepsWithoutMessage;
       title = f.message.title;
     }
   }
   EXPECT_EQ(beeps, c.beeps);
   EXPECT_EQ(title, c.messageTitle);
-  // A second validation (Enter, then leaving the field) changes nothing; only a wall reset to 0
-  // is then below the window and door areas, which its next validation corrects.
-  if (c.field == Field::Wall && title == B) return;
+  // A second validation (Enter, then leaving the field) changes nothing.
   const auto again = fields::validate(result.text, ruleFor(c.field, c.others));
   EXPECT_EQ(again.text, result.text);
   EXPECT_TRUE(again.feedback.empty());
@@ -115,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"wallBelowOpenings",      Field::Wall,         "10",     "30",     1, A},
         FieldCase{"wallEmpty",              Field::Wall,         "",       "30",     1, A},
         FieldCase{"wallEqualToOpenings",    Field::Wall,         "30",     "30",     0, ""},
-        FieldCase{"wallTooLarge",           Field::Wall,         "60000",  "0",      1, B},
+        FieldCase{"wallTooLarge",           Field::Wall,         "60000",  "30",     2, A},
+        FieldCase{"wallTooLargeNoOpenings", Field::Wall,         "60000",  "0",      1, B,
+                  {{"500", "0", "0", "50"}}},
         FieldCase{"wallAtLimit",            Field::Wall,         "50000",  "50000",  0, ""},
         FieldCase{"wallComparedAsFloat",    Field::Wall,         "0.3",    "0.3",    0, "",
                   {{"500", "0.1", "0.2", "50"}}},
@@ -159,6 +164,18 @@ TEST(RoomFieldTest, AreaLimitsReadTheOtherFieldsWhenTheCheckRuns) {
   EXPECT_EQ(fields::validate("100", rule).text, "100");
   areas[1] = 200;
   EXPECT_EQ(fields::validate("100", rule).text, "210");
+}
+
+TEST(RoomFieldTest, AWallResetFromTooLargeStillHoldsTheWindowsAndDoors) {
+  // 99999 is reset to 0 (message B); 0 holds no door of 30, so the wall takes the sum (message A).
+  std::array<double, 4> areas = {500, 0, 30, 50};
+  const auto rule = AreaRule(0, [&areas](int i) { return areas[static_cast<std::size_t>(i)]; });
+  const auto result = fields::validate("99999", rule);
+  EXPECT_EQ(result.text, "30");
+  std::vector<std::string> titles;
+  for (const auto& f : result.feedback)
+    if (f.kind == fields::Feedback::Kind::Message) titles.push_back(f.message.title);
+  EXPECT_EQ(titles, (std::vector<std::string>{B, A}));
 }
 
 TEST(RoomFieldTest, MessagesCarryTheirExactTexts) {

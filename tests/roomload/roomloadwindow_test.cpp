@@ -353,12 +353,14 @@ class RoomLoadWindowTest : public QObject {
                                           "to the sum of Door and Window areas "));
     QCOMPARE(beeps() - before, 1);
 
+    // Reset to 0, the wall no longer holds the windows and doors: it takes their sum.
     enter("Area(0)", "60000");
-    QCOMPARE(field("Area(0)")->text(), QStringLiteral("0"));
+    QCOMPARE(field("Area(0)")->text(), QStringLiteral("30"));
     seen = messages.take();
-    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.size(), 2);
     QCOMPARE(seen[0].title, QStringLiteral("Area too large"));
     QCOMPARE(seen[0].text, QStringLiteral("Area too large, defaulted to 0 "));
+    QCOMPARE(seen[1].title, QStringLiteral("Wall Area too small"));
 
     enter("Area(0)", "500");
     messages.take();
@@ -374,6 +376,21 @@ class RoomLoadWindowTest : public QObject {
     QCOMPARE(beeps() - before, 1);
     QCOMPARE(messages.count(), 0);
     QCOMPARE(window_->state().Rooms[0].WindowArea, 0.0f);
+  }
+
+  void aWallTooLargeTypedBeforeAFloorOptionNeverMakesTheRoomGainHeat() {
+    enter("Area(1)", "0");
+    enter("Area(2)", "30");
+    enter("RValue(0)", "0.1");
+    typeInto(field("Area(0)"), QStringLiteral("99999"));
+    MessageWatcher messages;
+    click("FloorOption(2)");  // leaving the wall field validates it
+    QCOMPARE(messages.take().size(), 2);
+    QCOMPARE(field("Area(0)")->text(), QStringLiteral("30"));
+    const vireloft::roomload::RoomData& room = window_->state().Rooms[0];
+    QCOMPARE(room.WallArea, 30.0f);
+    QVERIFY2(room.TotalLoss >= 0, qPrintable(text("Totalheatloss(0)")));
+    QVERIFY(!text("Totalheatloss(0)").startsWith(QLatin1Char('-')));
   }
 
   void rValuesAreClampedWithABeepOnly() {

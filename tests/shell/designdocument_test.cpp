@@ -1,10 +1,14 @@
 #include "shell/designdocument.h"
 
+#include <sys/stat.h>
+
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -16,6 +20,7 @@
 #include "shell/modules.h"
 #include "shell/modulewindow.h"
 #include "shell/shell.h"
+#include "support/fulldisk.h"
 #include "support/shellfixture.h"
 #include "support/uitest.h"
 
@@ -39,6 +44,11 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));
   QCOMPARE(file.write(bytes), bytes.size());
+}
+
+int modeOf(const QString& path) {
+  struct stat info {};
+  return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 
 // The expansion tank design of a design file's text.
@@ -427,10 +437,193 @@ class DesignDocumentTest : public QObject {
 
   void workNotSavedAnywhereIsKeptBeforeNewReplacesIt() {
     enter("Relief", "43");
-    item("NewDesign")->trigger();
+    {
+      MessageWatcher messages(QMessageBox::Discard);
+      item("NewDesign")->trigger();
+      QCOMPARE(messages.take().size(), 1);
+    }
     QCOMPARE(relief(), QStringLiteral("30"));
-    item("RecoverDesign")->trigger();
+    item("RecoverDesign")->trigger();  // the recovered design is the start's no more: no question
     QCOMPARE(relief(), QStringLiteral("43"));
+  }
+
+  void newAndOpenAskBeforeAChangedDesignWithoutAFileIsDiscarded() {
+    // At the start values nothing is asked.
+    item("NewDesign")->trigger();
+    const QString other = path(QStringLiteral("other.vireloft"));
+    writeFile(other, QByteArray::fromStdString(vireloft::app::WriteDesign({})));
+    typeInto(find<NumericField>(tank(), "Relief"), QStringLiteral("44"));  // not yet entered
+    {
+      MessageWatcher messages(QMessageBox::Cancel);
+      item("NewDesign")->trigger();
+      const auto seen = messages.take();
+      QCOMPARE(seen.size(), 1);
+      QCOMPARE(seen[0].title, QStringLiteral("Vireloft"));
+      QCOMPARE(seen[0].text, QStringLiteral("Discard the unsaved design?"));
+    }
+    QCOMPARE(relief(), QStringLiteral("44"));  // kept, and entered as leaving the field would
+    {
+      MessageWatcher messages(QMessageBox::Cancel);
+      QVERIFY(!document().openFile(tank(), other));
+      QCOMPARE(messages.take().size(), 1);
+    }
+    QCOMPARE(relief(), QStringLiteral("44"));
+    QVERIFY(document().filePath().isEmpty());
+    {
+      MessageWatcher messages(QMessageBox::Discard);
+      QVERIFY(document().openFile(tank(), other));
+      QCOMPARE(messages.take().size(), 1);
+    }
+    QCOMPARE(relief(), QStringLiteral("30"));
+    QCOMPARE(document().filePath(), other);
+    // EXIT still ends such a design without a question; its recovery copy keeps it.
+    enter("Relief", "45");
+    QVERIFY(document().saveTo(tank(), other));
+    item("NewDesign")->trigger();
+    enter("Relief", "46");
+    find<QAction>(tank(), "EXIT")->trigger();
+    QCOMPARE(fixture_.quits(), 1);
+    QCOMPARE(tankOf(contents(document().recoveryPath())).reliefSetting, 46.0);
+  }
+
+  void aFullDiskLeavesTheDesignFileWholeAndSaysWhy_data() {
+    QTest::addColumn<bool>("realDisk");
+    QTest::newRow("a write that fails part-way") << false;
+    QTest::newRow("a file system that is full") << true;
+  }
+  void aFullDiskLeavesTheDesignFileWholeAndSaysWhy() {
+    QFETCH(bool, realDisk);
+    SmallDisk disk(64);
+    if (realDisk && !disk.mounted()) QSKIP(qPrintable(disk.whyNot()));
+    const QString file = realDisk ? disk.filePath(QStringLiteral("house.vireloft"))
+                                  : path(QStringLiteral("house.vireloft"));
+    enter("Relief", "40");
+    saveAs(file);
+    const QByteArray saved = contents(file);
+    QCOMPARE(tankOf(saved).reliefSetting, 40.0);
+    enter("Relief", "42");
+    MessageWatcher messages;
+    {
+      std::unique_ptr<FailingWrites> failing;
+      if (realDisk) {
+        disk.fillLeaving(0);
+      } else {
+        failing = std::make_unique<FailingWrites>(saved.size() / 2);
+      }
+      QTest::keyClick(tank(), Qt::Key_S, Qt::ControlModifier);
+    }
+    const auto seen = messages.take();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].text, QStringLiteral("\"house.vireloft\" could not be saved: No space left on "
+                                          "device.\n\nThe file keeps what it held before."));
+    QCOMPARE(contents(file), saved);
+    QCOMPARE(QFileInfo(file).dir().entryList({QStringLiteral("house*")}, QDir::Files),
+             QStringList{QStringLiteral("house.vireloft")});
+    QCOMPARE(tank()->windowTitle(), TankTitle + QStringLiteral(" - house.vireloft*"));
+  }
+
+  void aFullDiskLeavesTheRecoveryCopyAsItWas() {
+    enter("Relief", "41");
+    find<QAction>(tank(), "EXIT")->trigger();
+    const QByteArray kept = contents(document().recoveryPath());
+    QCOMPARE(tankOf(kept).reliefSetting, 41.0);
+    QCOMPARE(modeOf(document().recoveryPath()), 0600);
+    startRun();
+    enter("Relief", "42");
+    {
+      FailingWrites full(100);
+      QTest::ignoreMessage(QtWarningMsg,
+                           QRegularExpression(QStringLiteral("recovery copy .* could not be "
+                                                             "written: No space left on device")));
+      find<QAction>(tank(), "EXIT")->trigger();
+    }
+    QCOMPARE(contents(document().recoveryPath()), kept);
+  }
+
+  void aPipeADeviceOrAFolderIsRefusedAtOnce_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << "fifo"
+                                << "It is a named pipe, not a file.";
+    QTest::newRow("device") << "device"
+                            << "It is a device, not a file.";
+    QTest::newRow("folder") << "folder"
+                            << "It is a folder, not a file.";
+    QTest::newRow("name too long") << "long"
+                                   << "It cannot be read: File name too long.";
+  }
+  void aPipeADeviceOrAFolderIsRefusedAtOnce() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QString file = path(QStringLiteral("house.vireloft"));
+    if (kind == QLatin1String("fifo")) {
+      QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+    } else if (kind == QLatin1String("device")) {
+      file = QStringLiteral("/dev/zero");
+    } else if (kind == QLatin1String("folder")) {
+      QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("house.vireloft")));
+    } else {
+      file = path(QString(300, QLatin1Char('h')) + QStringLiteral(".vireloft"));
+    }
+    MessageWatcher messages;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!document().openFile(tank(), file));
+    QVERIFY(clock.elapsed() < 5000);  // never waits for a writer or reads without end
+    const auto seen = messages.take();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].text, QStringLiteral("\"%1\" could not be opened.\n\n%2")
+                               .arg(QFileInfo(file).fileName(), reason));
+    QCOMPARE(relief(), QStringLiteral("30"));
+  }
+
+  void aRunKeepsACopyOfItsDesignShortlyAfterEachChangeAndDropsItAtItsEnd() {
+    document().startSession(tank());
+    QVERIFY(document().sessionRunning());
+    const QString copy = document().sessionCopyPath();
+    auto* field = find<NumericField>(tank(), "Relief");
+    typeInto(field, QStringLiteral("41"));
+    QTest::qWait(1500);
+    QVERIFY(!QFileInfo::exists(copy));  // a value being typed is no change yet
+    pressEnter(field);
+    enter("PipeLengthExp(3)", "12");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(copy), 3000);
+    const auto kept = tankOf(contents(copy));
+    QCOMPARE(kept.reliefSetting, 41.0);
+    QCOMPARE(kept.tubeLength[3], 12.0);
+    QCOMPARE(modeOf(copy), 0600);
+    find<QAction>(tank(), "EXIT")->trigger();
+    QVERIFY(!QFileInfo::exists(copy));
+    QVERIFY(!document().sessionRunning());
+    QCOMPARE(QDir(QFileInfo(copy).absolutePath()).entryList(QDir::Files), QStringList());
+    QCOMPARE(tankOf(contents(document().recoveryPath())).tubeLength[3], 12.0);
+  }
+
+  void theLauncherOpensRecentAndRecoveredDesignsWithoutATool() {
+    enter("Relief", "47");
+    saveAs(path(QStringLiteral("house.vireloft")));
+    find<QAction>(tank(), "EXIT")->trigger();
+    fixture_.makeShell().start();
+    QWidget* launcher = fixture_.shell()->launcher();
+    QMenu* file = find<QMenu>(launcher, "FileMenu");
+    QCOMPARE(file->title(), QStringLiteral("FILE"));
+    QCOMPARE(find<QAction>(launcher, "OpenDesign")->text(), QStringLiteral("Open…"));
+    QCOMPARE(find<QAction>(launcher, "OpenDesign")->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(find<QMenu>(launcher, "RecentDesigns")->title(), QStringLiteral("Recent Designs"));
+    QVERIFY(find<QAction>(launcher, "RecoverDesign")->isEnabled());
+    emit file->aboutToShow();
+    find<QAction>(launcher, "RecentDesign(0)")->trigger();
+    QVERIFY(launcher->isVisible());  // the design opens behind it
+    QCOMPARE(fixture_.shell()->document().filePath(), path(QStringLiteral("house.vireloft")));
+    QCOMPARE(relief(), QStringLiteral("47"));
+    document().setOpenDialog(
+        [this](QWidget*, const QString&) { return path(QStringLiteral("house.vireloft")); });
+    find<QAction>(launcher, "OpenDesign")->trigger();
+    QCOMPARE(document().filePath(), path(QStringLiteral("house.vireloft")));
+    find<QAction>(launcher, "RecoverDesign")->trigger();
+    QVERIFY(document().filePath().isEmpty());
+    QCOMPARE(relief(), QStringLiteral("47"));
   }
 
   void recentDesignsListTheLastFiveSavedOrOpened() {

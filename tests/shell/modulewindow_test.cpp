@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include "shell/helpwindow.h"
+#include "shell/kit/feedback.h"
 #include "shell/kit/numericfield.h"
 #include "support/shellfixture.h"
 #include "support/uitest.h"
@@ -116,6 +118,58 @@ class ModuleWindowTest : public QObject {
     zero->setFocus(Qt::TabFocusReason);
     QTest::keyClick(zero, Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(length->text(), QStringLiteral("0"), 2000);
+  }
+
+  void enterOnAButtonActsAtOnce() {
+    ModuleWindow* circuit = show(ModuleId::Circuit);
+    auto* piping = find<QPushButton>(circuit, "DefinePipingCMD(0)");
+    piping->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(piping, Qt::Key_Return);
+    // Nothing else can come between the key and its command: the dialog is open already.
+    QWidget* dialog = topLevel(QStringLiteral("CirPipingdata"));
+    QVERIFY(dialog);
+    QVERIFY(!circuit->isEnabled());
+    QVERIFY(dialog->isEnabled());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(circuit->isEnabled(), 2000);
+  }
+
+  void aMessageBoxOfAWindowThatStartsToWaitForADialogStaysUsable() {
+    // Print Screen without a printer, say, has its message box up when the dialog opens.
+    ModuleWindow* circuit = show(ModuleId::Circuit);
+    auto* piping = find<QPushButton>(circuit, "DefinePipingCMD(0)");
+    bool usable = false;
+    ExpectModal expect([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (!box) return false;
+      piping->click();
+      usable = box->isEnabled();
+      box->done(QMessageBox::Ok);
+      return true;
+    });
+    vireloft::shell::showMessage(circuit, QStringLiteral("Print Screen"),
+                                 QStringLiteral("No default printer is set up."));
+    QVERIFY(usable);
+    QWidget* dialog = topLevel(QStringLiteral("CirPipingdata"));
+    QVERIFY(dialog && dialog->isEnabled());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(circuit->isEnabled(), 2000);
+  }
+
+  void enterOnAToolButtonThenAnotherToolShowsOneToolWindow() {
+    ModuleWindow* tank = show(ModuleId::Expansion);
+    fixture_.shell()->LoadAllModules();
+    auto* baseboard = find<QPushButton>(tank, "Baseboardcmd");
+    baseboard->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(baseboard, Qt::Key_Return);
+    QWidget* active = QApplication::activeWindow();
+    QTest::keyClick(active ? active : tank, Qt::Key_3, Qt::ControlModifier);
+    QTest::qWait(300);  // past any click deferred to after a button's pressed look
+    QStringList shown;
+    for (ModuleId id : vireloft::shell::ModuleLoadOrder)
+      if (fixture_.shell()->module(id)->isVisible())
+        shown << fixture_.shell()->module(id)->objectName();
+    QCOMPARE(shown.size(), 1);
   }
 
   void ctrlDigitsSwitchToolsInPlaceAndCtrlQEnds() {

@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QAreaSeries>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -24,6 +24,7 @@
 
 #include "shell/kit/colours.h"
 #include "shell/kit/feedback.h"
+#include "shell/kit/filesaving.h"
 #include "shell/kit/frames.h"
 #include "shell/kit/keyboard.h"
 #include "shell/kit/qtext.h"
@@ -246,19 +247,20 @@ bool CurvesWindow::saveChart() {
   const bool svg = suffix.compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
   if (!svg && suffix.compare(QStringLiteral("png"), Qt::CaseInsensitive) != 0)
     name += QStringLiteral(".png");
-  QFile file(name);
-  bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-  if (written) {
-    written = svg ? writeSvg(file) : chartImage().save(&file, "PNG");
-    file.close();
-    written = written && file.error() == QFileDevice::NoError;
-    if (!written) file.remove();  // no half-written picture is left behind
+  // The picture is made whole in memory, then saved in the file's place.
+  QBuffer picture;
+  picture.open(QIODevice::WriteOnly);
+  QString problem;
+  if (!(svg ? writeSvg(picture) : chartImage().save(&picture, "PNG"))) {
+    problem = QStringLiteral("the chart could not be drawn");
+  } else {
+    problem = kit::saveFile(name, picture.data());
   }
-  if (!written)
-    showMessage(
-        this, SaveTitle,
-        QStringLiteral("The chart could not be saved to %1.").arg(QDir::toNativeSeparators(name)));
-  return written;
+  if (problem.isEmpty()) return true;
+  showMessage(this, SaveTitle,
+              QStringLiteral("The chart could not be saved to %1: %2.")
+                  .arg(QDir::toNativeSeparators(name), problem));
+  return false;
 }
 
 void CurvesWindow::open() {

@@ -19,6 +19,7 @@ int beepCount() { return beeps; }
 void showMessage(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("MessageBox"));
+  box.setEnabled(true);  // answerable also over a window that waits for one of its dialogs
   box.exec();
 }
 

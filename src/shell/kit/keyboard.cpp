@@ -29,7 +29,9 @@ class KeyboardConventions : public QObject {
     const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
       if (auto* button = qobject_cast<QPushButton*>(widget); button && button->isEnabled()) {
-        button->animateClick();
+        // At once: a click deferred to after the button's pressed look could act in a window
+        // that has meanwhile been hidden or shows a message box of its own.
+        button->click();
         return true;
       }
     }

@@ -55,7 +55,12 @@ class Flag {
 NumericField::NumericField(QWidget* parent) : QLineEdit(parent) {
   usePanelCache(this);
   setValidator(new LengthLimit(&maxChars_, &written_, this));
+  // An edit of the user's is announced before the change of text it makes: the text committed so
+  // far stays the field's value until the entry is validated.
   connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (!edited_) committed_ = text;
+  });
   // Whatever the window system did with the focus events, an edited field is validated as soon
   // as the focus is anywhere else in its window, before that control is used.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -130,6 +135,9 @@ void NumericField::setTextWhole(const QString& text) {
   // The field never sets QLineEdit's own maximum length, so setText keeps the text whole.
   written_ = text;
   setText(text);
+  // What the program writes is committed, and replaces an entry being typed.
+  edited_ = false;
+  committed_ = text;
 }
 
 void NumericField::writeQuietly(const QString& text) {
@@ -137,7 +145,7 @@ void NumericField::writeQuietly(const QString& text) {
   setTextWhole(text);
 }
 
-double NumericField::value() const { return text::readNumber(str(text())); }
+double NumericField::value() const { return text::readNumber(str(committed_)); }
 
 void NumericField::selectStart() {
   setSelection(0, qMin(focusSelectLength_, static_cast<int>(text().size())));
@@ -147,11 +155,13 @@ void NumericField::validate() {
   if (validating_) return;
   Flag running(validating_);
   edited_ = false;
+  committed_ = text();  // what the rule corrects follows it
   if (validation_) {
     validation_();
   } else {
     runRule();
   }
+  committed_ = text();
   emit committed();
 }
 

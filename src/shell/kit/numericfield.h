@@ -12,6 +12,9 @@
 // - Validation runs the field's rule (or its custom validation), then emits committed(), to which
 //   the window ties its recalculation. A validation never runs inside another one, so a message
 //   box that takes the focus cannot start a second validation.
+// - The field's value is that of its committed text: the text as last validated or written by the
+//   program. An entry still being typed counts only once validated, so a recalculation that runs
+//   meanwhile (the mouse wheel over a list or a slider) never reads a value no rule accepted.
 
 #include <QLineEdit>
 #include <functional>
@@ -51,8 +54,12 @@ class NumericField : public QLineEdit {
   // neither validates nor recalculates anything.
   void writeQuietly(const QString& text);
 
-  // The number the text holds, by the reading rule.
+  // The number the committed text holds, by the reading rule; while the field validates, the number
+  // of the text being validated.
   double value() const;
+  // The text as last validated or written by the program; an entry still being typed is not in
+  // it yet.
+  const QString& committedText() const { return committed_; }
 
   // Validates now and emits committed(); does nothing while a validation is running.
   void validate();
@@ -86,7 +93,8 @@ class NumericField : public QLineEdit {
   int focusSelectLength_ = 10;
   fields::FieldRule rule_;
   std::function<void()> validation_;
-  QString written_;  // the last text the program wrote
+  QString written_;    // the last text the program wrote
+  QString committed_;  // the text as last validated or written; see value()
   QString unit_;
   bool validating_ = false;
   bool edited_ = false;  // the user changed the text since the last validation

@@ -5,6 +5,7 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineSeries>
@@ -14,6 +15,7 @@
 #include <QValueAxis>
 
 #include "shell/kit/colours.h"
+#include "support/fulldisk.h"
 #include "support/uitest.h"
 
 using namespace vireloft::testing;
@@ -239,6 +241,33 @@ class CurvesWindowTest : public QObject {
     QCOMPARE(seen[0].title, QStringLiteral("Save Chart"));
     QVERIFY2(seen[0].text.contains(QDir::toNativeSeparators(chosen)), qPrintable(seen[0].text));
     QVERIFY(!QFile::exists(chosen));
+  }
+
+  void aFailedSaveKeepsThePictureItWasToReplace() {
+    QTemporaryDir folder;
+    open();
+    curves_->setCurves(zoneChart());
+    const QString chosen = folder.filePath(QStringLiteral("zone.png"));
+    curves_->setFileChooser([&chosen](QWidget*) { return chosen; });
+    QVERIFY(curves_->saveChart());
+    QFile first(chosen);
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    const QByteArray before = first.readAll();
+    first.close();
+    MessageWatcher messages;
+    {
+      FailingWrites full(before.size() / 2);
+      QVERIFY(!curves_->saveChart());
+    }
+    const auto seen = messages.take();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].text, QStringLiteral("The chart could not be saved to %1: No space left on "
+                                          "device.")
+                               .arg(QDir::toNativeSeparators(chosen)));
+    QFile after(chosen);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("zone.png")});
   }
 
   void theChartThemeFollowsALightOrDarkPalette() {

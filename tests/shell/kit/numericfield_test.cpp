@@ -174,6 +174,25 @@ class NumericFieldTest : public QObject {
 
   // Without a window manager a click from another window can move the focus straight into a
   // second field, and the edited field hears nothing but the window-level focus loss.
+  void theValueIsThatOfTheCommittedTextUntilAnEntryIsValidated() {
+    NumericField* field = window_->field;
+    field->setRule(vireloft::fields::clampRule(32, 250));
+    double seenWhileValidating = 0;
+    connect(field, &NumericField::committed, this, [&] { seenWhileValidating = field->value(); });
+    typeInto(field, QStringLiteral("999"));
+    QCOMPARE(field->text(), QStringLiteral("999"));
+    QCOMPARE(field->value(), 80.0);  // still the text last committed
+    QCOMPARE(field->committedText(), QStringLiteral("80"));
+    pressEnter(field);
+    QCOMPARE(field->value(), 250.0);  // the entry as its rule took it
+    QCOMPARE(seenWhileValidating, 250.0);
+    typeInto(field, QStringLiteral("12"));
+    field->writeQuietly(QStringLiteral("100"));  // what the program writes is committed at once
+    QCOMPARE(field->value(), 100.0);
+    field->setText(QStringLiteral("120"));  // so is a text set without typing
+    QCOMPARE(field->value(), 120.0);
+  }
+
   void anEditedFieldIsValidatedBeforeTheFocusIsUsedElsewhereInItsWindow() {
     NumericField* field = window_->field;
     field->setRule(vireloft::fields::clampRule(0, 100));

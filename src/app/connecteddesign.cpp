@@ -4,21 +4,19 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "app/summarytexts.h"
 #include "app/summarywindow.h"
+#include "app/tankpiping.h"
 #include "baseboard/baseboardwindow.h"
 #include "circuit/circuitwindow.h"
 #include "expansion/expansionwindow.h"
 #include "roomload/roomloadwindow.h"
 #include "shell/modulewindow.h"
 #include "shell/shell.h"
-#include "system/summarytexts.h"
-#include "system/tankpiping.h"
 
 namespace vireloft::app {
 
 using shell::ModuleId;
-using system::Emitter;
-using system::RoomLink;
 
 namespace {
 
@@ -114,12 +112,11 @@ void ConnectedDesign::dropBrokenLinks() {
   const auto* circuit = qobject_cast<circuit::CircuitWindow*>(shell_.module(ModuleId::Circuit));
   if (!rooms || !baseboard || !circuit) return;
   const std::vector<RoomLink> held =
-      system::HeldLinks(links_.rooms, system::RoomKeys(rooms->state()),
-                        system::CountsOf(baseboard->system(), circuit->state().numberOfBranches));
+      HeldLinks(links_.rooms, RoomKeys(rooms->state()),
+                CountsOf(baseboard->system(), circuit->state().numberOfBranches));
   if (held == links_.rooms) return;
   links_.rooms = held;
-  std::erase_if(followed_,
-                [this](const Followed& f) { return !system::LinkOfRoom(links_.rooms, f.room); });
+  std::erase_if(followed_, [this](const Followed& f) { return !LinkOfRoom(links_.rooms, f.room); });
   linksEdited();
 }
 
@@ -128,7 +125,7 @@ void ConnectedDesign::followRooms() {
   if (!rooms) return;
   const std::vector<RoomLink> links = links_.rooms;  // giving values may end none, but be safe
   for (const RoomLink& link : links) {
-    const roomload::RoomData* room = system::RoomOfKey(rooms->state(), link.room);
+    const roomload::RoomData* room = RoomOfKey(rooms->state(), link.room);
     if (!room) continue;
     const Followed now{link.room, room->Name, room->TotalLoss, room->IndoorTemp};
     auto known = std::find_if(followed_.begin(), followed_.end(),
@@ -144,7 +141,7 @@ void ConnectedDesign::followRooms() {
 }
 
 void ConnectedDesign::giveRoomValues(const RoomLink& link) {
-  const roomload::RoomData* room = system::RoomOfKey(roomWindow()->state(), link.room);
+  const roomload::RoomData* room = RoomOfKey(roomWindow()->state(), link.room);
   if (!room) return;
   if (link.emitter.isBaseboard()) {
     baseboard::BaseboardWindow* window = baseboardWindow();
@@ -152,12 +149,12 @@ void ConnectedDesign::giveRoomValues(const RoomLink& link) {
         window->system()
             .zones[static_cast<std::size_t>(link.emitter.zone - 1)]
             .rooms[static_cast<std::size_t>(link.emitter.position - 1)];
-    const baseboard::BaseboardRoom linked = system::LinkedPosition(position, *room);
+    const baseboard::BaseboardRoom linked = LinkedPosition(position, *room);
     if (!samePosition(linked, position))
       window->enterRoom(link.emitter.zone, link.emitter.position, linked);
   } else {
     circuit::CircuitWindow* window = circuitWindow();
-    const float air = system::LinkedBranchRoomAir(*room);
+    const float air = LinkedBranchRoomAir(*room);
     const int branch = link.emitter.branch - 1;
     if (window->state().emitters[static_cast<std::size_t>(branch)].roomAir != air)
       window->setBranchRoomAir(branch, air);
@@ -168,24 +165,23 @@ void ConnectedDesign::assign(const std::string& roomKey, const std::optional<Emi
   std::erase_if(links_.rooms, [&](const RoomLink& link) {
     return link.room == roomKey || (emitter && link.emitter == *emitter);
   });
-  std::erase_if(followed_,
-                [this](const Followed& f) { return !system::LinkOfRoom(links_.rooms, f.room); });
+  std::erase_if(followed_, [this](const Followed& f) { return !LinkOfRoom(links_.rooms, f.room); });
   if (emitter) {
     const roomload::RoomLoadState& rooms = roomWindow()->state();
     const RoomLink link{roomKey, *emitter};
     links_.rooms.push_back(link);
-    links_.rooms = system::HeldLinks(
-        links_.rooms, system::RoomKeys(rooms),
-        system::CountsOf(baseboardWindow()->system(), circuitWindow()->state().numberOfBranches));
+    links_.rooms =
+        HeldLinks(links_.rooms, RoomKeys(rooms),
+                  CountsOf(baseboardWindow()->system(), circuitWindow()->state().numberOfBranches));
     // In the order of the room list, as the design file lists them.
-    const std::vector<std::string> keys = system::RoomKeys(rooms);
+    const std::vector<std::string> keys = RoomKeys(rooms);
     std::stable_sort(links_.rooms.begin(), links_.rooms.end(),
                      [&keys](const RoomLink& a, const RoomLink& b) {
                        return std::find(keys.begin(), keys.end(), a.room) <
                               std::find(keys.begin(), keys.end(), b.room);
                      });
-    if (system::LinkOfRoom(links_.rooms, roomKey)) {
-      if (const roomload::RoomData* room = system::RoomOfKey(rooms, roomKey))
+    if (LinkOfRoom(links_.rooms, roomKey)) {
+      if (const roomload::RoomData* room = RoomOfKey(rooms, roomKey))
         followed_.push_back({roomKey, room->Name, room->TotalLoss, room->IndoorTemp});
       giveRoomValues(link);
     }
@@ -197,13 +193,12 @@ void ConnectedDesign::endLinks(bool (*ends)(const RoomLink&)) {
   const std::size_t before = links_.rooms.size();
   std::erase_if(links_.rooms, ends);
   if (links_.rooms.size() == before) return;
-  std::erase_if(followed_,
-                [this](const Followed& f) { return !system::LinkOfRoom(links_.rooms, f.room); });
+  std::erase_if(followed_, [this](const Followed& f) { return !LinkOfRoom(links_.rooms, f.room); });
   linksEdited();
 }
 
 void ConnectedDesign::endLinkOf(const Emitter& emitter) {
-  const RoomLink* link = system::LinkOfEmitter(links_.rooms, emitter);
+  const RoomLink* link = LinkOfEmitter(links_.rooms, emitter);
   if (!link) return;
   const std::string room = link->room;
   std::erase_if(links_.rooms, [&](const RoomLink& l) { return l.emitter == emitter; });
@@ -223,19 +218,19 @@ void ConnectedDesign::beginOpening() {
   followed_.clear();
 }
 
-void ConnectedDesign::finishOpening(const system::DesignLinks& links) {
+void ConnectedDesign::finishOpening(const DesignLinks& links) {
   opening_ = false;
   links_ = links;
-  links_.rooms = system::HeldLinks(
-      links.rooms, system::RoomKeys(roomWindow()->state()),
-      system::CountsOf(baseboardWindow()->system(), circuitWindow()->state().numberOfBranches));
+  links_.rooms =
+      HeldLinks(links.rooms, RoomKeys(roomWindow()->state()),
+                CountsOf(baseboardWindow()->system(), circuitWindow()->state().numberOfBranches));
   followed_.clear();
   followRooms();
   emit changed();
 }
 
-system::SystemSummary ConnectedDesign::summary() {
-  system::SummaryInputs in;
+SystemSummary ConnectedDesign::summary() {
+  SummaryInputs in;
   const roomload::RoomLoadWindow* rooms = roomWindow();
   const baseboard::BaseboardWindow* baseboard = baseboardWindow();
   const circuit::CircuitWindow* circuit = circuitWindow();
@@ -247,19 +242,19 @@ system::SystemSummary ConnectedDesign::summary() {
   in.circuitInputs = circuit->inputs();
   in.tankFluid = tankWindow()->inputs().fluid;
   in.links = links_.rooms;
-  return system::Summarize(in);
+  return Summarize(in);
 }
 
 std::string ConnectedDesign::sendPipingToTank() {
-  const std::vector<system::PipingRun> runs =
-      system::SimulatorPiping(baseboardWindow()->system(), circuitWindow()->state());
+  const std::vector<PipingRun> runs =
+      SimulatorPiping(baseboardWindow()->system(), circuitWindow()->state());
   expansion::ExpansionTankWindow* tank = tankWindow();
   const double before = links_.tankVolumeAdded;
-  const system::PipingToTank sent = system::SendPipingToTank(runs, tank->design(), before);
+  const PipingToTank sent = SendPipingToTank(runs, tank->design(), before);
   links_.tankVolumeAdded = sent.volumeAdded;
   tank->applyDesign(sent.tank);
   linksEdited();
-  return system::SentPipingText(sent, before);
+  return SentPipingText(sent, before);
 }
 
 SummaryWindow* ConnectedDesign::summaryWindow() {

@@ -7,7 +7,7 @@
 // - A link makes its baseboard position take the room's name, design heat loss and indoor
 //   temperature as if they had been typed in the baseboard data dialog and accepted, and its
 //   circuit branch take the room's indoor temperature as its emitter's room air temperature
-//   (system/links.h); the simulator recalculates. The link follows the room: whenever the room's
+//   (app/links.h); the simulator recalculates. The link follows the room: whenever the room's
 //   name, heat loss or indoor temperature changes in the estimator (a typed value, a new outdoor
 //   temperature), the emitter takes the new values at once.
 // - A link ends when its emitter's load or room air temperature is typed in its dialog with
@@ -30,9 +30,9 @@
 #include <string>
 #include <vector>
 
+#include "app/designsummary.h"
+#include "app/links.h"
 #include "shell/modules.h"
-#include "system/links.h"
-#include "system/summary.h"
 
 namespace vireloft::shell {
 class ModuleWindow;
@@ -69,22 +69,22 @@ class ConnectedDesign : public QObject {
   static ConnectedDesign* of(const shell::Shell& shell);
 
   shell::Shell& shell() const { return shell_; }
-  const system::DesignLinks& links() const { return links_; }
+  const DesignLinks& links() const { return links_; }
 
   // Links the room with key `roomKey` to `emitter`, or to none, ending the links the room and the
   // emitter had; a new link gives the emitter the room's values at once.
-  void assign(const std::string& roomKey, const std::optional<system::Emitter>& emitter);
+  void assign(const std::string& roomKey, const std::optional<Emitter>& emitter);
 
   // Opening a design: the links held stop following and are dropped...
   void beginOpening();
   // ...and once every tool holds the design, its own links take their place and follow.
-  void finishOpening(const system::DesignLinks& links);
+  void finishOpening(const DesignLinks& links);
 
   // The summary of what the tool windows show now, loading the windows it reads.
-  system::SystemSummary summary();
+  SystemSummary summary();
 
   // "Send Piping to Expansion Tank Sizer": the simulators' tubes into the tank sizer's tube lines
-  // (system/tankpiping.h), which recalculates. Returns the note of what was sent.
+  // (app/tankpiping.h), which recalculates. Returns the note of what was sent.
   std::string sendPipingToTank();
 
   // The tool windows the summary reads, loaded when needed.
@@ -111,9 +111,9 @@ class ConnectedDesign : public QObject {
   // Gives every linked emitter the values of its room that changed since they were last given.
   void followRooms();
   // Gives `link`'s emitter the values of its room where they differ.
-  void giveRoomValues(const system::RoomLink& link);
-  void endLinks(bool (*ends)(const system::RoomLink&));
-  void endLinkOf(const system::Emitter& emitter);
+  void giveRoomValues(const RoomLink& link);
+  void endLinks(bool (*ends)(const RoomLink&));
+  void endLinkOf(const Emitter& emitter);
   void linksEdited();
 
   // The values of a room a link last gave its emitter.
@@ -126,7 +126,7 @@ class ConnectedDesign : public QObject {
   };
 
   shell::Shell& shell_;
-  system::DesignLinks links_;
+  DesignLinks links_;
   std::vector<Followed> followed_;
   std::array<QPointer<shell::ModuleWindow>, shell::ModuleCount> windows_;
   bool opening_ = false;

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "app/linksdesign.h"
 #include "shell/modules.h"
-#include "system/systemdesign.h"
 
 namespace vireloft::app {
 namespace {
@@ -125,10 +125,10 @@ DesignReading readDesign(std::string_view text) {
   design.fluids =
       readTool(root, "fluids", shell::ModuleId::Fluids, &fluids::ReadFluidsDesign, corrections);
   design::Reader links(LinksToolName, corrections);
-  design.links = system::ReadDesignLinks(root["links"], links);
-  design.links.rooms = system::CheckLinks(
-      design.links.rooms, design.roomLoad.Rooms,
-      system::CountsOf(design.baseboard.system, design.circuit.numberOfBranches), links);
+  design.links = ReadDesignLinks(root["links"], links);
+  design.links.rooms =
+      CheckLinks(design.links.rooms, design.roomLoad.Rooms,
+                 CountsOf(design.baseboard.system, design.circuit.numberOfBranches), links);
   reading.design = std::move(design);
   return reading;
 }

@@ -24,7 +24,7 @@
 //
 // A window applies its tool's part with the tool's own functions (RoomLoadStateOf,
 // CircuitStateOf, or the record itself where the window reads its controls) and recalculates.
-// The links from rooms to emitters ("links", system/systemdesign.h) are read after the tools and
+// The links from rooms to emitters ("links", app/linksdesign.h) are read after the tools and
 // checked against them: a link to a room or an emitter the design does not have is dropped with a
 // correction. A file without them (written before they existed) opens without links.
 
@@ -34,13 +34,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/links.h"
 #include "baseboard/baseboarddesign.h"
 #include "circuit/circuitdesign.h"
 #include "design/designreader.h"
 #include "expansion/expansiondesign.h"
 #include "fluids/fluidsdesign.h"
 #include "roomload/roomloaddesign.h"
-#include "system/links.h"
 
 namespace vireloft::app {
 
@@ -57,7 +57,7 @@ struct Design {
   circuit::CircuitDesign circuit;
   expansion::ExpansionDesign expansion;
   fluids::FluidsDesign fluids;
-  system::DesignLinks links;  // rooms linked to the emitters serving them
+  DesignLinks links;  // rooms linked to the emitters serving them
 };
 
 struct DesignReading {

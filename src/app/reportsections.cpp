@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/connecteddesign.h"
+#include "app/summaryreport.h"
 #include "baseboard/baseboardreport.h"
 #include "baseboard/baseboardschematic.h"
 #include "baseboard/baseboardwindow.h"
@@ -23,7 +24,6 @@
 #include "shell/kit/frames.h"
 #include "shell/kit/qtext.h"
 #include "shell/modulewindow.h"
-#include "system/summaryreport.h"
 
 namespace vireloft::app {
 namespace {
@@ -134,8 +134,8 @@ std::optional<report::Section> DesignSummarySection(const shell::ModuleWindow& w
   ConnectedDesign* connected = ConnectedDesign::of(window.shell());
   if (!connected || (connected->links().rooms.empty() && !connected->summaryShown()))
     return std::nullopt;
-  return system::SummaryReport(connected->summary(), connected->baseboardWindow()->system(),
-                               connected->circuitWindow()->state());
+  return SummaryReport(connected->summary(), connected->baseboardWindow()->system(),
+                       connected->circuitWindow()->state());
 }
 
 }  // namespace vireloft::app

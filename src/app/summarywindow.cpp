@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/connecteddesign.h"
+#include "app/summarytexts.h"
 #include "baseboard/baseboardwindow.h"
 #include "circuit/circuitwindow.h"
 #include "shell/icons.h"
@@ -18,7 +19,6 @@
 #include "shell/kit/qtext.h"
 #include "shell/kit/results.h"
 #include "shell/kit/selectionlist.h"
-#include "system/summarytexts.h"
 
 namespace vireloft::app {
 
@@ -111,7 +111,7 @@ QWidget* SummaryWindow::buildRooms(QWidget* content) {
     row.indoor = result(frame, arrayName("SummaryIndoor", i), 64);
     row.load = result(frame, arrayName("SummaryLoad", i), ResultWidth);
     row.servedBy = new shell::SelectionList(arrayName("ServedBy", i),
-                                            {QString::fromUtf8(system::NotAssignedText)}, 0, frame);
+                                            {QString::fromUtf8(NotAssignedText)}, 0, frame);
     row.servedBy->setMinimumWidth(ListWidth);
     row.servedBy->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     row.output = result(frame, arrayName("SummaryOutput", i), ResultWidth);
@@ -134,7 +134,7 @@ QGroupBox* SummaryWindow::buildTotals(QWidget* content) {
   unassigned_ = line(frame, QStringLiteral("SummaryUnassigned"));
   output_ = line(frame, QStringLiteral("SummaryAssignedOutput"));
   for (QLabel* label : {building_, assigned_, unassigned_, output_}) rows->addWidget(label);
-  for (int z = 0; z < system::LinkedZones; ++z) {
+  for (int z = 0; z < LinkedZones; ++z) {
     zones_[static_cast<std::size_t>(z)] = line(frame, arrayName("SummaryZone", z));
     rows->addWidget(zones_[static_cast<std::size_t>(z)]);
   }
@@ -178,12 +178,11 @@ void SummaryWindow::showEvent(QShowEvent* event) {
 
 void SummaryWindow::refresh() {
   ++refreshes_;
-  const system::SystemSummary summary = design_.summary();
+  const SystemSummary summary = design_.summary();
   const baseboard::BaseboardSystem& baseboard = design_.baseboardWindow()->system();
   const circuit::CircuitState& circuit = design_.circuitWindow()->state();
-  const std::vector<system::Emitter> emitters =
-      system::EmittersOf(system::CountsOf(baseboard, circuit.numberOfBranches));
-  const std::vector<system::RoomLink>& links = design_.links().rooms;
+  const std::vector<Emitter> emitters = EmittersOf(CountsOf(baseboard, circuit.numberOfBranches));
+  const std::vector<RoomLink>& links = design_.links().rooms;
 
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     RoomRow& row = rows_[i];
@@ -196,8 +195,8 @@ void SummaryWindow::refresh() {
       row.roomKey.clear();
       continue;
     }
-    const system::RoomLine& room = summary.rooms[i];
-    const system::RoomTexts texts = system::MakeRoomTexts(room);
+    const RoomLine& room = summary.rooms[i];
+    const RoomTexts texts = MakeRoomTexts(room);
     const QString name = qs(texts.name);
     row.roomKey = room.key;
     setText(row.name, name);
@@ -212,14 +211,14 @@ void SummaryWindow::refresh() {
 
     // The list: not assigned, then every emitter that serves no other room.
     row.choices = {std::nullopt};
-    QStringList entries = {QString::fromUtf8(system::NotAssignedText)};
+    QStringList entries = {QString::fromUtf8(NotAssignedText)};
     int selected = 0;
-    for (const system::Emitter& emitter : emitters) {
-      const system::RoomLink* link = system::LinkOfEmitter(links, emitter);
+    for (const Emitter& emitter : emitters) {
+      const RoomLink* link = LinkOfEmitter(links, emitter);
       if (link && link->room != room.key) continue;
       if (room.servedBy && *room.servedBy == emitter) selected = static_cast<int>(entries.size());
       row.choices.push_back(emitter);
-      entries << qs(system::EmitterText(emitter, baseboard, circuit));
+      entries << qs(EmitterText(emitter, baseboard, circuit));
     }
     const QSignalBlocker quiet(row.servedBy);
     QStringList present;
@@ -232,7 +231,7 @@ void SummaryWindow::refresh() {
     row.servedBy->setAccessibleName(QStringLiteral("Served by, ") + name);
   }
 
-  const system::TotalsTexts totals = system::MakeTotalsTexts(summary);
+  const TotalsTexts totals = MakeTotalsTexts(summary);
   setText(building_, qs(totals.building.joined()));
   setText(assigned_, qs(totals.assigned.joined()));
   setText(unassigned_, qs(totals.unassigned.joined()));
@@ -256,7 +255,7 @@ void SummaryWindow::choose(int row, int index) {
   if (index < 0 || index >= static_cast<int>(r.choices.size()) || r.roomKey.empty()) return;
   // Copies: assigning refreshes the window, which rewrites the row.
   const std::string room = r.roomKey;
-  const std::optional<system::Emitter> emitter = r.choices[static_cast<std::size_t>(index)];
+  const std::optional<Emitter> emitter = r.choices[static_cast<std::size_t>(index)];
   design_.assign(room, emitter);
 }
 

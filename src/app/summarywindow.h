@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "app/links.h"
 #include "roomload/roomload.h"
-#include "system/links.h"
 
 class QGroupBox;
 class QLabel;
@@ -60,15 +60,15 @@ class SummaryWindow : public QWidget {
 
  private:
   struct RoomRow {
-    QLabel* name = nullptr;                               // SummaryRoomName(i)
-    shell::kit::ResultLabel* indoor = nullptr;            // SummaryIndoor(i)
-    shell::kit::ResultLabel* load = nullptr;              // SummaryLoad(i)
-    shell::SelectionList* servedBy = nullptr;             // ServedBy(i)
-    shell::kit::ResultLabel* output = nullptr;            // SummaryOutput(i)
-    shell::kit::ResultLabel* coverage = nullptr;          // SummaryCoverage(i)
-    bool isShort = false;                                 // coverage on the warning colour
-    std::string roomKey;                                  // the room the row shows
-    std::vector<std::optional<system::Emitter>> choices;  // what each list entry stands for
+    QLabel* name = nullptr;                       // SummaryRoomName(i)
+    shell::kit::ResultLabel* indoor = nullptr;    // SummaryIndoor(i)
+    shell::kit::ResultLabel* load = nullptr;      // SummaryLoad(i)
+    shell::SelectionList* servedBy = nullptr;     // ServedBy(i)
+    shell::kit::ResultLabel* output = nullptr;    // SummaryOutput(i)
+    shell::kit::ResultLabel* coverage = nullptr;  // SummaryCoverage(i)
+    bool isShort = false;                         // coverage on the warning colour
+    std::string roomKey;                          // the room the row shows
+    std::vector<std::optional<Emitter>> choices;  // what each list entry stands for
   };
 
   QWidget* buildRooms(QWidget* content);
@@ -79,13 +79,13 @@ class SummaryWindow : public QWidget {
 
   ConnectedDesign& design_;
   std::array<RoomRow, roomload::MaximumRooms> rows_;
-  QLabel* building_ = nullptr;                        // SummaryBuilding
-  QLabel* assigned_ = nullptr;                        // SummaryAssigned
-  QLabel* unassigned_ = nullptr;                      // SummaryUnassigned
-  QLabel* output_ = nullptr;                          // SummaryAssignedOutput
-  std::array<QLabel*, system::LinkedZones> zones_{};  // SummaryZone(z)
-  QLabel* circuit_ = nullptr;                         // SummaryCircuit
-  QLabel* reconciliation_ = nullptr;                  // SummaryReconciliation
+  QLabel* building_ = nullptr;                // SummaryBuilding
+  QLabel* assigned_ = nullptr;                // SummaryAssigned
+  QLabel* unassigned_ = nullptr;              // SummaryUnassigned
+  QLabel* output_ = nullptr;                  // SummaryAssignedOutput
+  std::array<QLabel*, LinkedZones> zones_{};  // SummaryZone(z)
+  QLabel* circuit_ = nullptr;                 // SummaryCircuit
+  QLabel* reconciliation_ = nullptr;          // SummaryReconciliation
   bool reconciles_ = true;       // reconciliation on the result colour, else the warning
   QLabel* fluids_ = nullptr;     // SummaryFluids
   QPushButton* send_ = nullptr;  // SendPipingToTank

@@ -315,8 +315,8 @@ class SummaryWindowTest : public QObject {
     rooms()->SelectRoom(2);
     rooms()->EraseRoom();
     QCOMPARE(connected().links().rooms.size(), 2u);
-    QVERIFY(!vireloft::system::LinkOfEmitter(connected().links().rooms,
-                                             vireloft::system::Emitter::Baseboard(1, 2)));
+    QVERIFY(!vireloft::app::LinkOfEmitter(connected().links().rooms,
+                                          vireloft::app::Emitter::Baseboard(1, 2)));
     // Room 3 is now the second row, still on its branch.
     QCOMPARE(shownText(QStringLiteral("SummaryRoomName(1)")), QStringLiteral("Room  3"));
     QCOMPARE(servedBy(1)->currentText(), QStringLiteral("Circuit branch 1 (fin-tube)"));

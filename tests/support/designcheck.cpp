@@ -142,10 +142,10 @@ void walkExpansion(const Walk& w, const expansion::ExpansionDesign& a,
   w.number("expansion.fluid", a.fluid, b.fluid);
 }
 
-void walkLinks(const Walk& w, const system::DesignLinks& a, const system::DesignLinks& b) {
+void walkLinks(const Walk& w, const DesignLinks& a, const DesignLinks& b) {
   w.list("links.rooms", a.rooms.size(), b.rooms.size(), [&](const std::string& p, auto i) {
-    const system::RoomLink& x = a.rooms[i];
-    const system::RoomLink& y = b.rooms[i];
+    const RoomLink& x = a.rooms[i];
+    const RoomLink& y = b.rooms[i];
     w.text(p + ".room", x.room, y.room);
     w.flag(p + ".circuitBranch", !x.emitter.isBaseboard(), !y.emitter.isBaseboard());
     w.number(p + ".baseboardZone", x.emitter.zone, y.emitter.zone);
@@ -281,10 +281,9 @@ Design SampleDesign() {
   // The living room on the first baseboard of zone 1, the basement den on the radiant floor of
   // branch 2; each emitter holds its room's values, as the link gives them.
   const roomload::RoomLoadState rooms = roomload::RoomLoadStateOf(house);
-  first.rooms[0] = system::LinkedPosition(first.rooms[0], *roomload::RoomAt(rooms, 1));
-  c.emitters[1].roomAir = system::LinkedBranchRoomAir(*roomload::RoomAt(rooms, 3));
-  d.links.rooms = {{"Room  2   ", system::Emitter::Baseboard(1, 1)},
-                   {"Room  4   ", system::Emitter::Branch(2)}};
+  first.rooms[0] = LinkedPosition(first.rooms[0], *roomload::RoomAt(rooms, 1));
+  c.emitters[1].roomAir = LinkedBranchRoomAir(*roomload::RoomAt(rooms, 3));
+  d.links.rooms = {{"Room  2   ", Emitter::Baseboard(1, 1)}, {"Room  4   ", Emitter::Branch(2)}};
   d.links.tankVolumeAdded = 0.75;
   return d;
 }

@@ -1,11 +1,11 @@
-#include "system/summary.h"
+#include "app/designsummary.h"
 
 #include <algorithm>
 
 #include "baseboard/baseboardcatalogue.h"
 #include "models/circulators.h"
 
-namespace vireloft::system {
+namespace vireloft::app {
 namespace {
 
 int activeBaseboards(const baseboard::BaseboardZone& zone) {
@@ -150,4 +150,4 @@ SystemSummary Summarize(const SummaryInputs& in) {
   return summary;
 }
 
-}  // namespace vireloft::system
+}  // namespace vireloft::app

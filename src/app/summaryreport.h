@@ -3,12 +3,12 @@
 // the totals and the reconciliation line, every number as the Summary window shows it; a
 // difference of fluids is its warning.
 
+#include "app/designsummary.h"
 #include "baseboard/seriesloop.h"
 #include "circuit/circuitstate.h"
 #include "report/reportcontent.h"
-#include "system/summary.h"
 
-namespace vireloft::system {
+namespace vireloft::app {
 
 inline constexpr const char* SummaryTitle = "Design Summary";
 
@@ -16,4 +16,4 @@ report::Section SummaryReport(const SystemSummary& summary,
                               const baseboard::BaseboardSystem& baseboard,
                               const circuit::CircuitState& circuit);
 
-}  // namespace vireloft::system
+}  // namespace vireloft::app

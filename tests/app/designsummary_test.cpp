@@ -1,11 +1,11 @@
-#include "system/summary.h"
+#include "app/designsummary.h"
 
 #include <gtest/gtest.h>
 
+#include "app/summarytexts.h"
 #include "circuit/circuit.h"
-#include "system/summarytexts.h"
 
-namespace vireloft::system {
+namespace vireloft::app {
 namespace {
 
 // The house of the tests: three rooms at 0 °F outside (worked out by hand):
@@ -90,7 +90,7 @@ TEST(SummaryTest, OperatingPointsWithTheirSupplyAndReturn) {
   EXPECT_EQ(s.zonePoints[0].supply, 180.0);
   EXPECT_NEAR(s.zonePoints[0].returnTemp, 177.120, 2e-3);
   EXPECT_NEAR(s.circuitPoint.flow, 7.2772, 1e-3);
-  EXPECT_NEAR(s.circuitPoint.head, 9.0155, 1e-4);  // r f^1.75, as the window shows it
+  EXPECT_NEAR(s.circuitPoint.head, 9.0155, 1e-4);         // r f^1.75, as the window shows it
   EXPECT_NEAR(s.circuitPoint.returnTemp, 179.336, 2e-3);  // the one branch's outlet
   EXPECT_FALSE(s.fluidsDiffer());
 }
@@ -260,4 +260,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
-}  // namespace vireloft::system
+}  // namespace vireloft::app

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "app/designsummary.h"
+#include "app/tankpiping.h"
 #include "baseboard/seriesloop.h"
 #include "circuit/circuitstate.h"
-#include "system/summary.h"
-#include "system/tankpiping.h"
 
-namespace vireloft::system {
+namespace vireloft::app {
 
 inline constexpr const char* NotAssignedText = "Not assigned";
 
@@ -78,4 +78,4 @@ std::string SentPipingText(const PipingToTank& sent, double previouslyAdded);
 // A tube as the note names it: size, inch mark, blank, type ("1/2\" PEX Tube").
 std::string TubeName(int tube);
 
-}  // namespace vireloft::system
+}  // namespace vireloft::app

@@ -24,7 +24,7 @@
 #include "circuit/circuitstate.h"
 #include "expansion/expansiontank.h"
 
-namespace vireloft::system {
+namespace vireloft::app {
 
 struct PipingRun {
   std::int16_t tube = 0;  // tube list index, 0..21
@@ -53,4 +53,4 @@ struct PipingToTank {
 PipingToTank SendPipingToTank(const std::vector<PipingRun>& runs, const expansion::TankInputs& tank,
                               double previouslyAdded);
 
-}  // namespace vireloft::system
+}  // namespace vireloft::app

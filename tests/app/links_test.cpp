@@ -1,10 +1,10 @@
-#include "system/links.h"
+#include "app/links.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-namespace vireloft::system {
+namespace vireloft::app {
 namespace {
 
 EmitterCounts Counts(int zones, int zone1, int zone2, int branches) {
@@ -136,4 +136,4 @@ TEST(LinksTest, LinksAreFoundByRoomAndByEmitter) {
 }
 
 }  // namespace
-}  // namespace vireloft::system
+}  // namespace vireloft::app

@@ -27,12 +27,12 @@
 #include <string>
 #include <vector>
 
+#include "app/links.h"
 #include "baseboard/seriesloop.h"
 #include "circuit/circuitstate.h"
 #include "roomload/roomload.h"
-#include "system/links.h"
 
-namespace vireloft::system {
+namespace vireloft::app {
 
 // What the tool windows show, read when the summary is made.
 struct SummaryInputs {
@@ -114,4 +114,4 @@ double CircuitReturnTemperature(const circuit::CircuitState& circuit, float supp
 
 SystemSummary Summarize(const SummaryInputs& inputs);
 
-}  // namespace vireloft::system
+}  // namespace vireloft::app

@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "app/links.h"
 #include "design/designreader.h"
 #include "roomload/roomload.h"
-#include "system/links.h"
 
-namespace vireloft::system {
+namespace vireloft::app {
 
 void to_json(design::OrderedJson& json, const DesignLinks& links);
 DesignLinks ReadDesignLinks(const design::Value& value, design::Reader& reader);
@@ -35,4 +35,4 @@ std::vector<RoomLink> CheckLinks(const std::vector<RoomLink>& links,
 // "baseboard zone 1, position 2", "circuit branch 3".
 std::string EmitterPlace(const Emitter& emitter);
 
-}  // namespace vireloft::system
+}  // namespace vireloft::app

@@ -25,7 +25,7 @@
 #include "baseboard/seriesloop.h"
 #include "roomload/roomload.h"
 
-namespace vireloft::system {
+namespace vireloft::app {
 
 constexpr int LinkedZones = 2;      // baseboard zones a link can name: the window's 1..2
 constexpr int LinkedPositions = 4;  // positions per zone: the window's 1..4
@@ -99,4 +99,4 @@ baseboard::BaseboardRoom LinkedPosition(const baseboard::BaseboardRoom& position
 // The room air temperature (°F) a branch linked to `room` takes.
 float LinkedBranchRoomAir(const roomload::RoomData& room);
 
-}  // namespace vireloft::system
+}  // namespace vireloft::app

@@ -1,10 +1,10 @@
-#include "system/tankpiping.h"
+#include "app/tankpiping.h"
 
 #include <gtest/gtest.h>
 
-#include "system/summarytexts.h"
+#include "app/summarytexts.h"
 
-namespace vireloft::system {
+namespace vireloft::app {
 namespace {
 
 circuit::CircuitSegment Tubes(std::int16_t tube, std::int16_t length) {
@@ -143,4 +143,4 @@ TEST(TankPipingTest, RunsWithoutLengthSendNothingAndOneTubeMakesOneGroup) {
 }
 
 }  // namespace
-}  // namespace vireloft::system
+}  // namespace vireloft::app

@@ -1,4 +1,4 @@
-#include "system/links.h"
+#include "app/links.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "text/numbertext.h"
 #include "text/utf8.h"
 
-namespace vireloft::system {
+namespace vireloft::app {
 namespace {
 
 // The value a field keeps of `value` typed into it: the rule's checks on its canonical text.
@@ -106,4 +106,4 @@ float LinkedBranchRoomAir(const roomload::RoomData& room) {
   return static_cast<float>(asTyped(room.IndoorTemp, circuit::RoomAirField().rule));
 }
 
-}  // namespace vireloft::system
+}  // namespace vireloft::app

@@ -1,4 +1,4 @@
-#include "system/summarytexts.h"
+#include "app/summarytexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "models/tubing.h"
 #include "text/numbertext.h"
 
-namespace vireloft::system {
+namespace vireloft::app {
 namespace {
 
 constexpr const char* LoadPattern = "###,###,##0";
@@ -161,4 +161,4 @@ TotalsTexts MakeTotalsTexts(const SystemSummary& summary) {
   return texts;
 }
 
-}  // namespace vireloft::system
+}  // namespace vireloft::app

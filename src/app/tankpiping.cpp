@@ -1,4 +1,4 @@
-#include "system/tankpiping.h"
+#include "app/tankpiping.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "expansion/expansionfields.h"
 #include "models/tubing.h"
 
-namespace vireloft::system {
+namespace vireloft::app {
 namespace {
 
 double gallonsPerFoot(int tube) {
@@ -98,4 +98,4 @@ PipingToTank SendPipingToTank(const std::vector<PipingRun>& runs, const expansio
   return result;
 }
 
-}  // namespace vireloft::system
+}  // namespace vireloft::app

@@ -1,8 +1,8 @@
-#include "system/summaryreport.h"
+#include "app/summaryreport.h"
 
-#include "system/summarytexts.h"
+#include "app/summarytexts.h"
 
-namespace vireloft::system {
+namespace vireloft::app {
 
 report::Section SummaryReport(const SystemSummary& summary,
                               const baseboard::BaseboardSystem& baseboard,
@@ -33,4 +33,4 @@ report::Section SummaryReport(const SystemSummary& summary,
   return section;
 }
 
-}  // namespace vireloft::system
+}  // namespace vireloft::app

@@ -1,4 +1,4 @@
-#include "system/systemdesign.h"
+#include "app/linksdesign.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -6,7 +6,7 @@
 #include "expansion/expansionfields.h"
 #include "text/numbertext.h"
 
-namespace vireloft::system {
+namespace vireloft::app {
 namespace {
 
 using design::OrderedJson;
@@ -95,4 +95,4 @@ std::vector<RoomLink> CheckLinks(const std::vector<RoomLink>& links,
   return held;
 }
 
-}  // namespace vireloft::system
+}  // namespace vireloft::app

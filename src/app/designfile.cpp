@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "app/linksdesign.h"
 #include "shell/modules.h"
 
 namespace vireloft::app {
@@ -13,6 +14,8 @@ using design::Json;
 using design::OrderedJson;
 
 const std::string NotADesign = "This file is not a Vireloft design: ";
+// The name under which corrections of the links are listed.
+const std::string LinksToolName = "Design Summary";
 
 DesignReading refused(std::string reason) {
   DesignReading reading;
@@ -121,6 +124,11 @@ DesignReading readDesign(std::string_view text) {
                               &expansion::ReadExpansionDesign, corrections);
   design.fluids =
       readTool(root, "fluids", shell::ModuleId::Fluids, &fluids::ReadFluidsDesign, corrections);
+  design::Reader links(LinksToolName, corrections);
+  design.links = ReadDesignLinks(root["links"], links);
+  design.links.rooms =
+      CheckLinks(design.links.rooms, design.roomLoad.Rooms,
+                 CountsOf(design.baseboard.system, design.circuit.numberOfBranches), links);
   reading.design = std::move(design);
   return reading;
 }
@@ -148,6 +156,7 @@ std::string WriteDesign(const Design& design) {
   json["circuit"] = design.circuit;
   json["expansion"] = design.expansion;
   json["fluids"] = design.fluids;
+  json["links"] = design.links;
   return json.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
 }
 

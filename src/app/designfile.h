@@ -6,7 +6,8 @@
 //   {
 //     "format": "vireloft-design",
 //     "version": 1,
-//     "roomLoad": {...}, "baseboard": {...}, "circuit": {...}, "expansion": {...}, "fluids": {...}
+//     "roomLoad": {...}, "baseboard": {...}, "circuit": {...}, "expansion": {...}, "fluids": {...},
+//     "links": {...}
 //   }
 //
 // docs/design-file.md describes every key; docs/example.vireloft is a complete example.
@@ -23,6 +24,9 @@
 //
 // A window applies its tool's part with the tool's own functions (RoomLoadStateOf,
 // CircuitStateOf, or the record itself where the window reads its controls) and recalculates.
+// The links from rooms to emitters ("links", app/linksdesign.h) are read after the tools and
+// checked against them: a link to a room or an emitter the design does not have is dropped with a
+// correction. A file without them (written before they existed) opens without links.
 
 #include <cstddef>
 #include <optional>
@@ -30,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/links.h"
 #include "baseboard/baseboarddesign.h"
 #include "circuit/circuitdesign.h"
 #include "design/designreader.h"
@@ -52,6 +57,7 @@ struct Design {
   circuit::CircuitDesign circuit;
   expansion::ExpansionDesign expansion;
   fluids::FluidsDesign fluids;
+  DesignLinks links;  // rooms linked to the emitters serving them
 };
 
 struct DesignReading {

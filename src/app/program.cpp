@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <memory>
 
+#include "app/connecteddesign.h"
 #include "app/programdesign.h"
 #include "shell/designdocument.h"
 #include "shell/launcher.h"
@@ -11,6 +12,7 @@
 namespace vireloft::app {
 
 void SetUpDesignFiles(shell::Shell& shell) {
+  new ConnectedDesign(shell);  // a child of the shell, which it lives and ends with
   shell.setDesignHost(std::make_unique<ProgramDesign>(shell));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/connecteddesign.h"
 #include "baseboard/baseboardwindow.h"
 #include "circuit/circuitwindow.h"
 #include "expansion/expansionwindow.h"
@@ -38,11 +39,16 @@ Design ProgramDesign::collect() const {
     design.expansion = w->design();
   if (auto* w = windowOf<fluids::FluidsWindow>(shell_, ModuleId::Fluids))
     design.fluids = w->design();
+  if (const ConnectedDesign* connected = ConnectedDesign::of(shell_))
+    design.links = connected->links();
   return design;
 }
 
 void ProgramDesign::apply(const Design& design) {
   shell_.LoadAllModules();
+  // The links of the design held so far must not carry its rooms into the tools being opened.
+  ConnectedDesign* connected = ConnectedDesign::of(shell_);
+  if (connected) connected->beginOpening();
   const auto applyTo = [this, &design](ModuleId id) {
     switch (id) {
       case ModuleId::RoomLoad:
@@ -67,6 +73,7 @@ void ProgramDesign::apply(const Design& design) {
   std::stable_partition(order.begin(), order.end(),
                         [this](ModuleId id) { return !shell_.module(id)->isVisible(); });
   for (ModuleId id : order) applyTo(id);
+  if (connected) connected->finishOpening(design.links);
 }
 
 std::string ProgramDesign::currentDesign() { return WriteDesign(collect()); }

@@ -2,11 +2,12 @@
 // The design the program's five windows hold, for the shell's design document: collected from the
 // windows as a design file's text, and opened in them.
 //
-// Collecting asks each loaded window for its record (RoomLoadWindow::design(), ...); a tool whose
-// window is not loaded is at its start. Reading parses the text once (ReadDesign: refused, or a
-// design with its corrections); opening it then loads every window and applies each tool's record
-// with the window's own applyDesign, the window on screen last, so that the shared high-flow note
-// is that window's.
+// Collecting asks each loaded window for its record (RoomLoadWindow::design(), ...) and the
+// connected design for its links; a tool whose window is not loaded is at its start. Reading
+// parses the text once (ReadDesign: refused, or a design with its corrections); opening it then
+// loads every window and applies each tool's record with the window's own applyDesign, the window
+// on screen last, so that the shared high-flow note is that window's, and the design's links last
+// (ConnectedDesign: the links held before stop following while the tools are opened).
 
 #include <string>
 #include <string_view>

@@ -131,6 +131,8 @@ std::vector<ToolReport> ReportActions::toolReports() {
     if (!InReport(id, shown, fileOpen)) continue;
     tools.push_back({ToolSection(*window), ToolPictures(*window, font)});
   }
+  if (std::optional<report::Section> summary = DesignSummarySection(window_))
+    tools.insert(tools.begin(), ToolReport{std::move(*summary), {}});
   return tools;
 }
 

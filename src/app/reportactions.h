@@ -13,7 +13,8 @@
 //
 // Which tools the report holds (InReport): the Room Heat Load Estimator always; every other tool
 // whose window has been shown in this run; and, while a design file is open, every tool (the file
-// filled them all).
+// filled them all). Before the tools, right after the title block, the Design Summary while the
+// design has links or once the Summary has been shown (DesignSummarySection).
 //
 // Everything that would open a window of the desktop or reach outside the program is a service
 // (ReportServices), so that tests put their own in and no modal window ever opens.

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "app/connecteddesign.h"
+#include "app/summaryreport.h"
 #include "baseboard/baseboardreport.h"
 #include "baseboard/baseboardschematic.h"
 #include "baseboard/baseboardwindow.h"
@@ -21,6 +23,7 @@
 #include "roomload/roomloadwindow.h"
 #include "shell/kit/frames.h"
 #include "shell/kit/qtext.h"
+#include "shell/modulewindow.h"
 
 namespace vireloft::app {
 namespace {
@@ -125,6 +128,14 @@ std::vector<QImage> ToolPictures(const shell::ModuleWindow& window, const QFont&
   const QImage image = rendered(picture);
   if (image.isNull()) return {};
   return {image};
+}
+
+std::optional<report::Section> DesignSummarySection(const shell::ModuleWindow& window) {
+  ConnectedDesign* connected = ConnectedDesign::of(window.shell());
+  if (!connected || (connected->links().rooms.empty() && !connected->summaryShown()))
+    return std::nullopt;
+  return SummaryReport(connected->summary(), connected->baseboardWindow()->system(),
+                       connected->circuitWindow()->state());
 }
 
 }  // namespace vireloft::app

@@ -9,6 +9,7 @@
 // illustration and is left out.
 
 #include <QImage>
+#include <optional>
 #include <vector>
 
 #include "report/reportcontent.h"
@@ -17,7 +18,8 @@ class QFont;
 
 namespace vireloft::shell {
 class ModuleWindow;
-}
+class Shell;
+}  // namespace vireloft::shell
 
 namespace vireloft::app {
 
@@ -29,5 +31,11 @@ report::Section ToolSection(const shell::ModuleWindow& window);
 // The pictures of the tool, each with the device pixel ratio PictureScale; `font` writes the
 // texts of the pictures drawn for the report (the room bar graphs).
 std::vector<QImage> ToolPictures(const shell::ModuleWindow& window, const QFont& font);
+
+// The Design Summary's section (the rooms with the emitters serving them, the totals and the
+// reconciliation line), which the report puts first, after its title block: while the design has
+// links or once the Summary has been shown in this run. None otherwise, and none for a shell
+// without the program's connected design.
+std::optional<report::Section> DesignSummarySection(const shell::ModuleWindow& window);
 
 }  // namespace vireloft::app

@@ -57,9 +57,7 @@ BaseboardWindow::BaseboardWindow(shell::Shell& shell)
   curves_ = new shell::CurvesWindow(
       this, QStringLiteral("BaseboardCurves"),
       QStringLiteral("Pump and System Curves - Series Baseboard Simulator"));
-  QMenu* view = addMenu(QStringLiteral("VIEW"));
-  view->setObjectName(QStringLiteral("ViewMenu"));
-  view->addAction(curves_->showAction());
+  viewMenu()->addAction(curves_->showAction());
   connect(curves_, &shell::CurvesWindow::wanted, this, &BaseboardWindow::showCurves);
   connectInputs();
   connectDialogs();
@@ -233,9 +231,21 @@ void BaseboardWindow::acceptPiping(const BaseboardZone& edited) {
 void BaseboardWindow::acceptRoom(int k, const BaseboardRoom& room) {
   if (k < 0 || k >= MaxBaseboards) return;
   const auto i = static_cast<std::size_t>(k);
-  displayedZone().rooms[i] = room;
+  BaseboardRoom& stored = displayedZone().rooms[i];
+  const bool typedAnother =
+      room.designLoad != stored.designLoad || room.roomAirTemperature != stored.roomAirTemperature;
+  stored = room;
   // The name goes up above its baseboard at once.
   c_.roomNames[i]->setResult(qs(room.roomName));
+  if (typedAnother) emit roomTyped(system_.displayedZone, k + 1);
+  RecalcAndRedraw();
+}
+
+void BaseboardWindow::enterRoom(int zone, int position, const BaseboardRoom& room) {
+  if (zone < 1 || zone > MaxZones || position < 1 || position > MaxBaseboards) return;
+  const auto i = static_cast<std::size_t>(position - 1);
+  system_.zones[static_cast<std::size_t>(zone - 1)].rooms[i] = room;
+  if (zone == system_.displayedZone) c_.roomNames[i]->setResult(qs(room.roomName));
   RecalcAndRedraw();
 }
 

@@ -51,6 +51,17 @@ class BaseboardWindow : public shell::ModuleWindow {
   // heating effect factor setting, then the displayed zone's results.
   void applyDesign(const BaseboardDesign& design);
 
+  // The room at loop position `position` (1..MaxBaseboards) of zone `zone` (1..MaxZones), as if
+  // it had been typed in the baseboard data dialog and accepted: stored, its name shown above
+  // its baseboard when the zone is displayed, then one RecalcAndRedraw. No roomTyped follows.
+  void enterRoom(int zone, int position, const BaseboardRoom& room);
+
+ signals:
+  // The baseboard data dialog was accepted for loop position `position` of the displayed zone
+  // `zone` with another design load or room air temperature than the position held; emitted
+  // after the room is stored, before the window recalculates.
+  void roomTyped(int zone, int position);
+
  protected:
   void changeEvent(QEvent* event) override;
 

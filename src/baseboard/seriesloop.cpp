@@ -171,6 +171,36 @@ double MeanWaterTemperature(double inletTemperature, double designLoad, double f
   return inletTemperature - designLoad / heatCapacityRate;
 }
 
+double BaseboardHeatOutput(double inletTemperature, double roomAirTemperature, double flow,
+                           double length, double ratedOutput, double hef,
+                           const models::FluidProperties& fluid) {
+  // The most any length can give: the output that brings the mean water down to the air + 5 °F.
+  const double margin = inletTemperature - roomAirTemperature - 5.0;
+  const double rate = flow * 16.043 * fluid.density * static_cast<double>(fluid.specificHeat);
+  if (!(length > 0.0) || !(margin > 0.0) || !(rate > 0.0)) return 0.0;
+  // Length · output per foot falls as the output assumed grows: bisect for the crossing.
+  const auto excess = [&](double output) {
+    const double mean = MeanWaterTemperature(inletTemperature, output, flow, fluid);
+    return length * BaseboardOutputPerFoot(mean, roomAirTemperature, flow, ratedOutput, hef) -
+           output;
+  };
+  double lo = 0.0;
+  double hi = margin * rate;
+  for (int step = 0; step < 200 && hi - lo > 1e-9 * (1.0 + hi); ++step) {
+    const double mid = 0.5 * (lo + hi);
+    (excess(mid) > 0.0 ? lo : hi) = mid;
+  }
+  return 0.5 * (lo + hi);
+}
+
+bool BaseboardCovers(double load, double inletTemperature, double roomAirTemperature, double flow,
+                     double length, double ratedOutput, double hef,
+                     const models::FluidProperties& fluid) {
+  const double mean = MeanWaterTemperature(inletTemperature, load, flow, fluid);
+  if (!(mean - roomAirTemperature - 5.0 > 0.0)) return false;
+  return length * BaseboardOutputPerFoot(mean, roomAirTemperature, flow, ratedOutput, hef) >= load;
+}
+
 bool ReturnTooCool(float returnTemperature) { return returnTemperature < LowReturnTemperature; }
 
 SizingResult SizeSeriesBaseboards(BaseboardZone& zone, float flow, const LoopSupply& supply,

@@ -148,6 +148,23 @@ bool ZoneCapacityOK(const BaseboardZone& zone, float flow, float supplyTemperatu
 double MeanWaterTemperature(double inletTemperature, double designLoad, double flow,
                             const models::FluidProperties& fluid);
 
+// Heat output (Btu/hr) of a baseboard of `length` ft entered at `inletTemperature` °F with
+// `flow` gpm of `fluid`: the output O that the length gives per foot at the mean water
+// temperature O itself causes, O = length · BaseboardOutputPerFoot(MeanWaterTemperature(inlet, O,
+// flow, fluid), ...), by the law the sizing uses. A baseboard sized for a load gives at least that
+// load at the inlet it was sized for. 0 without length, flow or heat capacity, and for water not
+// more than 5 °F warmer than the room air.
+double BaseboardHeatOutput(double inletTemperature, double roomAirTemperature, double flow,
+                           double length, double ratedOutput, double hef,
+                           const models::FluidProperties& fluid);
+
+// Whether that baseboard gives at least `load` Btu/hr (> 0): the length times the output per
+// foot at the mean water temperature the load causes is at least the load. Holds exactly when
+// BaseboardHeatOutput is at least the load, without solving for the output.
+bool BaseboardCovers(double load, double inletTemperature, double roomAirTemperature, double flow,
+                     double length, double ratedOutput, double hef,
+                     const models::FluidProperties& fluid);
+
 enum class SizingOutcome {
   Sized,          // every baseboard sized
   CapacityShort,  // the pre-check failed: nothing sized, lengths 0, every node at supply

@@ -40,9 +40,7 @@ CircuitWindow::CircuitWindow(shell::Shell& shell)
   curves_ = new shell::CurvesWindow(
       this, QStringLiteral("CircuitCurves"),
       QStringLiteral("Pump and System Curves - Hydronic Circuit Simulator"));
-  QMenu* view = addMenu(QStringLiteral("VIEW"));
-  view->setObjectName(QStringLiteral("ViewMenu"));
-  view->addAction(curves_->showAction());
+  viewMenu()->addAction(curves_->showAction());
   connect(curves_, &shell::CurvesWindow::wanted, this, &CircuitWindow::showCurves);
   connectInputs();
   connectOptions();
@@ -281,8 +279,20 @@ void CircuitWindow::OpenPipingDialog(SegmentKind kind, int index) {
 void CircuitWindow::acceptPiping(const PipingEntry& piping, const EmitterEntry& emitter) {
   const SegmentKind kind = dialog_->kind();
   const int index = dialog_->index();
-  if (kind == SegmentKind::Branch) AcceptEmitter(state_, index, emitter);
+  bool roomAirTyped = false;
+  if (kind == SegmentKind::Branch) {
+    const float before = state_.emitters.at(index).roomAir;
+    AcceptEmitter(state_, index, emitter);
+    roomAirTyped = state_.emitters.at(index).roomAir != before;
+  }
   AcceptSegment(state_, readInputs(), kind, index, piping);
+  if (roomAirTyped) emit branchRoomAirTyped(index);
+  RecalculateCircuit();
+}
+
+void CircuitWindow::setBranchRoomAir(int branch, float roomAir) {
+  if (branch < 0 || branch >= BranchPositions) return;
+  state_.emitters[static_cast<std::size_t>(branch)].roomAir = roomAir;
   RecalculateCircuit();
 }
 

@@ -57,9 +57,17 @@ class CircuitWindow : public shell::ModuleWindow {
   // controls, sliders and options set to it, then one recalculation.
   void applyDesign(const CircuitDesign& design);
 
+  // The room air temperature (°F) of the emitter of branch `branch` (0..BranchPositions - 1),
+  // set from outside the piping dialog: stored, then one recalculation. Nothing else of the
+  // branch changes. No branchRoomAirTyped follows.
+  void setBranchRoomAir(int branch, float roomAir);
+
  signals:
   // One recalculation ran (once per accepted input).
   void recalculated();
+  // The piping dialog was accepted for branch `branch` with another room air temperature than
+  // its emitter held; emitted after the emitter is stored, before the recalculation.
+  void branchRoomAirTyped(int branch);
 
  private:
   void connectInputs();

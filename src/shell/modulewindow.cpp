@@ -212,6 +212,14 @@ QMenu* ModuleWindow::addMenu(const QString& title) {
   return menu;
 }
 
+QMenu* ModuleWindow::viewMenu() {
+  if (!viewMenu_) {
+    viewMenu_ = addMenu(QStringLiteral("VIEW"));
+    viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
+  }
+  return viewMenu_;
+}
+
 void ModuleWindow::waitFor(ToolDialog* dialog) {
   stopWaiting();
   setEnabled(false);

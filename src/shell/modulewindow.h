@@ -41,6 +41,10 @@ class ModuleWindow : public QMainWindow {
 
   // A menu of the module's own, placed before the HELP menu.
   QMenu* addMenu(const QString& title);
+  // The "VIEW" menu (`ViewMenu`): made on the first call, placed before the HELP menu as a
+  // module's own menus are, and the same menu on every later call. The simulators list their
+  // curves window in it; the program adds its views of the whole design to every window's.
+  QMenu* viewMenu();
 
   // The high-flow note of a simulator window (kit::highFlowNote); null on the other windows.
   // The shell shows and hides it (Shell::UpdateHighFlowWarning).
@@ -83,6 +87,7 @@ class ModuleWindow : public QMainWindow {
   QWidget* area_ = nullptr;
   QWidget* highFlowNote_ = nullptr;
   QAction* helpMenu_ = nullptr;
+  QMenu* viewMenu_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   QAction* recoverItem_ = nullptr;
   QMetaObject::Connection waitClosing_;  // the dialog waited for starts to close

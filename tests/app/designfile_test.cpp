@@ -62,6 +62,28 @@ TEST(DesignFileTest, TheExampleFileIsTheSampleAsWrittenAndOpensWithoutCorrection
   EXPECT_EQ(DesignDifferences(*reading.design, SampleDesign()), std::vector<std::string>{});
 }
 
+TEST(DesignFileTest, AFileWrittenBeforeLinksExistedOpensAsBeforeWithoutLinks) {
+  // The example as it was written before designs had links: the same house.
+  const DesignReading reading = ReadDesign(SourceFile("tests/app/data/before-links.vireloft"));
+  ASSERT_TRUE(reading.design) << reading.error;
+  EXPECT_TRUE(reading.corrections.empty()) << testing::PrintToString(correctionTexts(reading));
+  EXPECT_TRUE(reading.design->links.rooms.empty());
+  EXPECT_EQ(reading.design->links.tankVolumeAdded, 0.0);
+  Design expected = SampleDesign();
+  expected.links = {};
+  expected.baseboard.system.zones[0].rooms[0].designLoad = 9500;  // typed then, linked now
+  EXPECT_EQ(DesignDifferences(*reading.design, expected), std::vector<std::string>{});
+}
+
+TEST(DesignFileTest, TheLinksAreWrittenAfterTheToolsByRoomKeyAndEmitter) {
+  const json file = json::parse(WriteDesign(SampleDesign()));
+  EXPECT_EQ(file["links"], json::parse(R"({"rooms": [
+      {"room": "Room  2   ", "baseboardZone": 1, "baseboardPosition": 1},
+      {"room": "Room  4   ", "circuitBranch": 2}], "tankVolumeAdded": 0.75})"));
+  EXPECT_EQ(json::parse(WriteDesign(Design{}))["links"],
+            json::parse(R"({"rooms": [], "tankVolumeAdded": 0})"));
+}
+
 TEST(DesignFileTest, TheFileStartsWithItsFormatAndKeepsNamesAsUtf8) {
   Design design;
   design.roomLoad.Rooms[0].Name = "Küche – Süd";
@@ -301,6 +323,39 @@ const CorrectedCase CorrectedCases[] = {
      -1,
      {"Fluid Properties Calculator: fluid: -1 (no such entry) -> 0"},
      [](Design& d) { d.fluids.fluid = 0; }},
+    {"LinkToARoomTheDesignDoesNotHave",
+     "/links/rooms/0/room",
+     "Room  9   ",
+     {"Design Summary: link of room \"Room  9   \": baseboard zone 1, position 1 -> not "
+      "assigned"},
+     [](Design& d) { d.links.rooms.erase(d.links.rooms.begin()); }},
+    {"LinkToAPositionBeyondItsZone",
+     "/links/rooms/0/baseboardPosition",
+     4,
+     {"Design Summary: link of room \"Living room\": baseboard zone 1, position 4 -> not "
+      "assigned"},
+     [](Design& d) { d.links.rooms.erase(d.links.rooms.begin()); }},
+    {"LinkToABranchBeyondTheBranches",
+     "/links/rooms/1/circuitBranch",
+     4,
+     {"Design Summary: link of room \"Basement den\": circuit branch 4 -> not assigned"},
+     [](Design& d) { d.links.rooms.pop_back(); }},
+    {"LinkNamingNeitherAPositionNorABranch",
+     "/links/rooms/1",
+     json::parse(R"({"room": "Room  4   ", "branch": 2})"),
+     {"Design Summary: link of room \"Basement den\": baseboard zone 0, position 0 -> not "
+      "assigned"},
+     [](Design& d) { d.links.rooms.pop_back(); }},
+    {"TwoRoomsOnOneBaseboard",
+     "/links/rooms/1",
+     json::parse(R"({"room": "Room  3   ", "baseboardZone": 1, "baseboardPosition": 1})"),
+     {"Design Summary: link of room \"Kitchen\": baseboard zone 1, position 1 -> not assigned"},
+     [](Design& d) { d.links.rooms.pop_back(); }},
+    {"TankVolumeAddedBeyondTheField",
+     "/links/tankVolumeAdded",
+     5000,
+     {"Design Summary: volume added by sending the piping to the tank sizer: 5000 -> 1000"},
+     [](Design& d) { d.links.tankVolumeAdded = 1000; }},
 };
 
 class CorrectedFileTest : public testing::TestWithParam<CorrectedCase> {};

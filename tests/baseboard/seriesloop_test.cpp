@@ -408,5 +408,64 @@ TEST(CalculateZoneTest, OnlyTheDisplayedZoneIsCalculatedAndLoadsCoverAllZones) {
   EXPECT_EQ(system.systemLoad, 5000.0f);
 }
 
+struct HeatOutputCase {
+  const char* name;
+  double inlet, roomAir, flow, length, rated, hef;  // °F, °F, gpm, ft, Btu/hr per ft, -
+  double output;                                    // Btu/hr, worked out by fixed-point iteration
+};
+
+void PrintTo(const HeatOutputCase& c, std::ostream* out) { *out << c.name; }
+
+class BaseboardHeatOutputTest : public ::testing::TestWithParam<HeatOutputCase> {};
+
+// The output O of a baseboard of known length satisfies O = L q(Tin - O / (16.043 Q rho cp)),
+// water at 170 °F (supply 180 °F): rho 60.6943, cp 1.000568.
+TEST_P(BaseboardHeatOutputTest, IsTheOutputItsLengthGivesAtTheMeanWaterItCauses) {
+  const HeatOutputCase& c = GetParam();
+  const models::FluidProperties water = LoopFluidProperties(0, 180);
+  const double output =
+      BaseboardHeatOutput(c.inlet, c.roomAir, c.flow, c.length, c.rated, c.hef, water);
+  EXPECT_NEAR(output, c.output, 0.01);
+  if (c.output > 0) {
+    EXPECT_TRUE(BaseboardCovers(c.output - 0.05, c.inlet, c.roomAir, c.flow, c.length, c.rated,
+                                c.hef, water));
+    EXPECT_FALSE(BaseboardCovers(c.output + 0.05, c.inlet, c.roomAir, c.flow, c.length, c.rated,
+                                 c.hef, water));
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Baseboards, BaseboardHeatOutputTest,
+    ::testing::Values(
+        //             name                inlet roomAir flow  length rated hef   output
+        HeatOutputCase{"DefaultRoomsNineFeet", 180, 70,  5.93, 9,     810,  1,    5478.5089},
+        HeatOutputCase{"WithTheFactor",        180, 70,  5.93, 8,     810,  1.15, 5598.6672},
+        HeatOutputCase{"CoolerWaterLowFlow",   120, 65,  2.0,  20,    600,  1,    2926.8227},
+        HeatOutputCase{"LukewarmWater",        100, 70,  5.93, 10,    810,  1,    800.4135},
+        HeatOutputCase{"WaterWithinFiveDegrees", 74.5, 70, 5.93, 10,  810,  1,    0},
+        HeatOutputCase{"NoLength",             180, 70,  5.93, 0,     810,  1,    0},
+        HeatOutputCase{"NoFlow",               180, 70,  0,    9,     810,  1,    0}),
+    [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+
+TEST(BaseboardHeatOutputTest, ASizedBaseboardGivesAtLeastTheLoadItWasSizedFor) {
+  BaseboardSystem system;
+  system.zones[0].baseboardCount = 2;
+  system.zones[0].rooms[1].designLoad = 3200.0f;
+  const ZoneResults r = RecalculateDisplayedZone(system, {180, 0});
+  const models::FluidProperties water = LoopFluidProperties(0, 180);
+  const BaseboardZone& zone = system.zones[0];
+  for (int k = 0; k < 2; ++k) {
+    const double output = BaseboardHeatOutput(zone.nodeTemperatures[k], 70, r.calculation.flow.flow,
+                                              zone.lengths[k], 810, 1, water);
+    EXPECT_GE(output, zone.rooms[k].designLoad);
+    // One foot less would not do: the length is the whole feet the load needs.
+    EXPECT_LT(BaseboardHeatOutput(zone.nodeTemperatures[k], 70, r.calculation.flow.flow,
+                                  zone.lengths[k] - 1, 810, 1, water),
+              zone.rooms[k].designLoad);
+  }
+}
+
 }  // namespace
 }  // namespace vireloft::baseboard

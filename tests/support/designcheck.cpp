@@ -142,6 +142,19 @@ void walkExpansion(const Walk& w, const expansion::ExpansionDesign& a,
   w.number("expansion.fluid", a.fluid, b.fluid);
 }
 
+void walkLinks(const Walk& w, const DesignLinks& a, const DesignLinks& b) {
+  w.list("links.rooms", a.rooms.size(), b.rooms.size(), [&](const std::string& p, auto i) {
+    const RoomLink& x = a.rooms[i];
+    const RoomLink& y = b.rooms[i];
+    w.text(p + ".room", x.room, y.room);
+    w.flag(p + ".circuitBranch", !x.emitter.isBaseboard(), !y.emitter.isBaseboard());
+    w.number(p + ".baseboardZone", x.emitter.zone, y.emitter.zone);
+    w.number(p + ".baseboardPosition", x.emitter.position, y.emitter.position);
+    w.number(p + ".branch", x.emitter.branch, y.emitter.branch);
+  });
+  w.number("links.tankVolumeAdded", a.tankVolumeAdded, b.tankVolumeAdded);
+}
+
 std::string shown(const FieldValue& value) {
   if (const double* number = std::get_if<double>(&value)) return design::numberText(*number);
   if (const bool* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
@@ -264,6 +277,14 @@ Design SampleDesign() {
   tank.fluid = 6;
 
   d.fluids = {7, 140};
+
+  // The living room on the first baseboard of zone 1, the basement den on the radiant floor of
+  // branch 2; each emitter holds its room's values, as the link gives them.
+  const roomload::RoomLoadState rooms = roomload::RoomLoadStateOf(house);
+  first.rooms[0] = LinkedPosition(first.rooms[0], *roomload::RoomAt(rooms, 1));
+  c.emitters[1].roomAir = LinkedBranchRoomAir(*roomload::RoomAt(rooms, 3));
+  d.links.rooms = {{"Room  2   ", Emitter::Baseboard(1, 1)}, {"Room  4   ", Emitter::Branch(2)}};
+  d.links.tankVolumeAdded = 0.75;
   return d;
 }
 
@@ -275,6 +296,7 @@ void VisitDesignFields(const Design& a, const Design& b, const Visit& visit) {
   walkExpansion(w, a.expansion, b.expansion);
   w.number("fluids.fluid", a.fluids.fluid, b.fluids.fluid);
   w.number("fluids.temperature", a.fluids.temperature, b.fluids.temperature);
+  walkLinks(w, a.links, b.links);
 }
 
 std::vector<std::string> DesignDifferences(const Design& a, const Design& b) {

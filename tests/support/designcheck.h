@@ -15,8 +15,9 @@ namespace vireloft::app {
 
 // A three-room house (framed, slab and basement floors), two baseboard zones of three and two
 // rooms, a three-branch circuit with headers, balancing valves, the bypass valve and one emitter
-// of each kind, a tank with four tube lines, 40 % propylene glycol in the fluids calculator.
-// Every kind of field holds a value other than its start value somewhere.
+// of each kind, a tank with four tube lines, 40 % propylene glycol in the fluids calculator, the
+// living room linked to a baseboard and the basement den to the radiant floor. Every kind of field
+// holds a value other than its start value somewhere.
 Design SampleDesign();
 
 using FieldValue = std::variant<double, bool, std::string>;

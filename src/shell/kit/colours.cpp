@@ -55,6 +55,13 @@ class PaletteWatcher : public QObject {
 
   void add(QWidget* widget, Tone tone) {
     apply(widget, tone);
+    // A widget painted again takes its new tone, now and on every palette change.
+    for (Painted& p : painted_) {
+      if (p.widget == widget) {
+        p.tone = tone;
+        return;
+      }
+    }
     painted_.push_back({widget, tone});
   }
 

@@ -67,7 +67,8 @@ ChartColours chartColours(bool dark);
 // The bars of a bar graph: a red fill (background) with a dark red outline (text), readable on
 // light and dark windows alike.
 ColourPair barColours();
-// Gives `widget` the colours of `tone` now and whenever the application palette changes.
+// Gives `widget` the colours of `tone` now and whenever the application palette changes; a widget
+// painted again takes the tone it was given last.
 void paint(QWidget* widget, Tone tone);
 
 // Texts drawn over the program's own dark pictures (launcher and information windows), whose

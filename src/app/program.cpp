@@ -3,6 +3,8 @@
 #include <QFile>
 #include <memory>
 
+#include "app/designcomparison.h"
+#include "app/designhistory.h"
 #include "app/programdesign.h"
 #include "shell/designdocument.h"
 #include "shell/launcher.h"
@@ -12,6 +14,8 @@ namespace vireloft::app {
 
 void SetUpDesignFiles(shell::Shell& shell) {
   shell.setDesignHost(std::make_unique<ProgramDesign>(shell));
+  new DesignHistory(shell);   // a child of the shell
+  new DesignComparer(shell);  // a child of the shell
 }
 
 void StartProgram(shell::Shell& shell, const CommandLine& line) {

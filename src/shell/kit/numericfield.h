@@ -12,6 +12,9 @@
 // - Validation runs the field's rule (or its custom validation), then emits committed(), to which
 //   the window ties its recalculation. A validation never runs inside another one, so a message
 //   box that takes the focus cannot start a second validation.
+// - Ctrl+Z takes back typing not yet validated, and Ctrl+Shift+Z or Ctrl+Y makes it again; once
+//   the entry is validated these keys are left to the window (the design's Undo and Redo), and
+//   the field no longer takes back its committed value by itself.
 
 #include <QLineEdit>
 #include <functional>
@@ -56,6 +59,8 @@ class NumericField : public QLineEdit {
 
   // Validates now and emits committed(); does nothing while a validation is running.
   void validate();
+  // Whether the user changed the text since the last validation.
+  bool editing() const { return edited_; }
 
   // Selects the first characters, as the focus does.
   void selectStart();

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "baseboard/updownspinner.h"
 #include "shell/designdocument.h"
 #include "shell/kit/numericfield.h"
 #include "shell/kit/qtext.h"
@@ -280,6 +281,30 @@ class DesignHistoryTest : public QObject {
     QCOMPARE(slider->value(), 100);
     undo();
     QCOMPARE(slider->value(), 0);
+  }
+
+  // Each click of the zone spinner is a step of its own; Undo puts the focus on the zone's field,
+  // as the spinner never takes it.
+  void eachSpinnerClickIsOneStep() {
+    startIn(ModuleId::Baseboard);
+    ModuleWindow* baseboard = window(ModuleId::Baseboard);
+    enter(ModuleId::Baseboard, QStringLiteral("zonestxt"), QStringLiteral("2"));
+    auto* spinner =
+        find<vireloft::baseboard::UpDownSpinner>(baseboard, QStringLiteral("zonenumberUpDown1"));
+    auto* zone = find<NumericField>(baseboard, QStringLiteral("Zonenumbertxt"));
+    const int before = history().undoSteps();
+    QTest::mouseClick(spinner, Qt::LeftButton, {}, spinner->upRect().center());
+    settle();
+    QCOMPARE(zone->text(), QStringLiteral("2"));
+    QTest::mouseClick(spinner, Qt::LeftButton, {}, spinner->downRect().center());
+    settle();
+    QCOMPARE(zone->text(), QStringLiteral("1"));
+    QCOMPARE(history().undoSteps(), before + 2);
+    QCOMPARE(history().undoName(), QStringLiteral("Displayed zone 2 \u2192 1"));
+    undo();
+    QCOMPARE(zone->text(), QStringLiteral("2"));
+    QCOMPARE(baseboard->focusWidget(), zone);
+    QCOMPARE(history().undoName(), QStringLiteral("Displayed zone 1 \u2192 2"));
   }
 
   // A warning a recalculation keeps from before (the low return temperature, while the circuit is

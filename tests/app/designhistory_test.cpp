@@ -281,6 +281,16 @@ class DesignHistoryTest : public QObject {
     QCOMPARE(slider->value(), 100);
     undo();
     QCOMPARE(slider->value(), 0);
+    // Moved and moved back within the second: no step, and the steps undone are gone.
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_PageDown);
+    settle();
+    QTest::keyClick(slider, Qt::Key_PageUp);
+    settle();
+    QCOMPARE(slider->value(), 0);
+    QCOMPARE(history().undoSteps(), before);
+    QVERIFY(!history().canRedo());
+    QCOMPARE(history().undoName(), QStringLiteral("Balancing valves"));
   }
 
   // Each click of the zone spinner is a step of its own; Undo puts the focus on the zone's field,

@@ -1,5 +1,7 @@
 #include "app/moduleset.h"
 
+#include "app/designcomparison.h"
+#include "app/designhistory.h"
 #include "app/reportactions.h"
 #include "baseboard/baseboardwindow.h"
 #include "circuit/circuitwindow.h"
@@ -31,6 +33,10 @@ shell::ModuleWindow* newWindow(ModuleId id, shell::Shell& shell) {
 shell::ModuleWindow* createModuleWindow(ModuleId id, shell::Shell& shell) {
   shell::ModuleWindow* window = newWindow(id, shell);
   if (window) {
+    // The design's history and comparison, where the shell has them (SetUpDesignFiles).
+    if (DesignHistory* history = DesignHistory::of(shell)) installEditMenu(*window, *history);
+    if (DesignComparer* comparer = DesignComparer::of(shell))
+      installCompareCommand(*window, *comparer);
     // The report's title block names the design file the shell's FILE menu has open.
     ReportServices services = DefaultReportServices();
     services.designFile = [&shell] { return shell.document().filePath(); };

@@ -11,7 +11,8 @@ class Shell;
 
 namespace vireloft::app {
 
-// The window of module `id`, with the report commands in its FILE menu (reportactions.h).
+// The window of module `id`, with the EDIT menu of the design's history (designhistory.h), and
+// "Compare With…" (designcomparison.h) and the report commands (reportactions.h) in its FILE menu.
 shell::ModuleWindow* createModuleWindow(shell::ModuleId id, shell::Shell& shell);
 
 }  // namespace vireloft::app

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "app/connecteddesign.h"
+#include "app/designcomparison.h"
+#include "app/designhistory.h"
 #include "app/programdesign.h"
 #include "shell/designdocument.h"
 #include "shell/launcher.h"
@@ -14,6 +16,8 @@ namespace vireloft::app {
 void SetUpDesignFiles(shell::Shell& shell) {
   new ConnectedDesign(shell);  // a child of the shell, which it lives and ends with
   shell.setDesignHost(std::make_unique<ProgramDesign>(shell));
+  new DesignHistory(shell);   // a child of the shell
+  new DesignComparer(shell);  // a child of the shell
 }
 
 void StartProgram(shell::Shell& shell, const CommandLine& line) {

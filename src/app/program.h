@@ -10,8 +10,9 @@ class Shell;
 
 namespace vireloft::app {
 
-// Gives `shell` the design files of the program's windows (ProgramDesign) and the connected
-// design that links its tools (ConnectedDesign: links, Design Summary).
+// Gives `shell` the design files of the program's windows (ProgramDesign), the connected design
+// that links its tools (ConnectedDesign: links, Design Summary), the design's history of Undo and
+// Redo (DesignHistory) and the comparison with another design file (DesignComparer).
 void SetUpDesignFiles(shell::Shell& shell);
 
 // The start: the launcher, then the command line's design file opened in the tools (its messages

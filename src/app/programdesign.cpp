@@ -45,6 +45,11 @@ Design ProgramDesign::collect() const {
 }
 
 void ProgramDesign::apply(const Design& design) {
+  apply(design,
+        std::vector<ModuleId>(shell::ModuleLoadOrder.begin(), shell::ModuleLoadOrder.end()));
+}
+
+void ProgramDesign::apply(const Design& design, const std::vector<ModuleId>& tools) {
   shell_.LoadAllModules();
   // The links of the design held so far must not carry its rooms into the tools being opened.
   ConnectedDesign* connected = ConnectedDesign::of(shell_);
@@ -72,8 +77,37 @@ void ProgramDesign::apply(const Design& design) {
   std::array<ModuleId, shell::ModuleCount> order = shell::ModuleLoadOrder;
   std::stable_partition(order.begin(), order.end(),
                         [this](ModuleId id) { return !shell_.module(id)->isVisible(); });
-  for (ModuleId id : order) applyTo(id);
+  for (ModuleId id : order)
+    if (std::find(tools.begin(), tools.end(), id) != tools.end()) applyTo(id);
   if (connected) connected->finishOpening(design.links);
+}
+
+DesignStates ProgramDesign::shownStates() const {
+  const auto* rooms = windowOf<roomload::RoomLoadWindow>(shell_, ModuleId::RoomLoad);
+  const auto* baseboard = windowOf<baseboard::BaseboardWindow>(shell_, ModuleId::Baseboard);
+  const auto* circuit = windowOf<circuit::CircuitWindow>(shell_, ModuleId::Circuit);
+  const auto* tank = windowOf<expansion::ExpansionTankWindow>(shell_, ModuleId::Expansion);
+  const auto* fluid = windowOf<fluids::FluidsWindow>(shell_, ModuleId::Fluids);
+  // Only the tools without a window are calculated: at their start.
+  DesignStates states;
+  if (!rooms || !baseboard || !circuit || !tank || !fluid) states = SolveDesign(Design{});
+  if (rooms) {
+    states.roomLoad = rooms->state();
+    states.addBasementLoad = rooms->addsBasementLoad();
+  }
+  if (baseboard) {
+    states.baseboard = baseboard->system();
+    states.supply = baseboard->supply();
+    states.zone = baseboard->results();
+  }
+  if (circuit) {
+    states.circuit = circuit->state();
+    states.circuitInputs = circuit->inputs();
+    states.showResistance = circuit->design().showResistance;
+  }
+  if (tank) states.expansion = tank->inputs();
+  if (fluid) states.fluids = fluid->inputs();
+  return states;
 }
 
 std::string ProgramDesign::currentDesign() { return WriteDesign(collect()); }

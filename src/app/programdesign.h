@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "app/designfile.h"
+#include "app/designresults.h"
 #include "shell/designdocument.h"
+#include "shell/modules.h"
 
 namespace vireloft::shell {
 class Shell;
@@ -30,6 +32,12 @@ class ProgramDesign : public shell::DesignHost {
   Design collect() const;
   // Loads every window and shows `design` in them.
   void apply(const Design& design);
+  // Loads every window and shows the parts of `design` of the tools `tools` in their windows.
+  void apply(const Design& design, const std::vector<shell::ModuleId>& tools);
+
+  // The states the windows hold, results included, as they show them: nothing is calculated for
+  // a loaded window. A tool whose window is not loaded is at its start.
+  DesignStates shownStates() const;
 
   std::string currentDesign() override;
   std::string startDesign() override;

@@ -129,6 +129,11 @@ void BaseboardWindow::applyDesign(const BaseboardDesign& design) {
   RecalcAndRedraw();
 }
 
+void BaseboardWindow::restoreState(const BaseboardSystem& held) {
+  system_ = held;
+  RecalcAndRedraw();
+}
+
 void BaseboardWindow::writeTexts(const ZoneDisplayTexts& texts) {
   const int n = static_cast<int>(texts.baseboards.size());
   writeField(c_.rooms, wholeText(n));

@@ -50,6 +50,9 @@ class BaseboardWindow : public shell::ModuleWindow {
   // Shows a design: the system-wide inputs, the displayed zone with its circulator and the
   // heating effect factor setting, then the displayed zone's results.
   void applyDesign(const BaseboardDesign& design);
+  // Puts back a system the window held before, shown with the design it had then (applyDesign):
+  // its results and the warnings a recalculation keeps are those of that time.
+  void restoreState(const BaseboardSystem& held);
 
   // The room at loop position `position` (1..MaxBaseboards) of zone `zone` (1..MaxZones), as if
   // it had been typed in the baseboard data dialog and accepted: stored, its name shown above

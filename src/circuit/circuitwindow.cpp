@@ -198,6 +198,11 @@ void CircuitWindow::applyDesign(const CircuitDesign& design) {
   RecalculateCircuit();
 }
 
+void CircuitWindow::restoreState(const CircuitState& held) {
+  state_ = held;
+  RecalculateCircuit();
+}
+
 void CircuitWindow::showCurves() { curves_->setCurves(CircuitCurves(state_, inputs_)); }
 
 CircuitInputs CircuitWindow::readInputs() const {
@@ -264,6 +269,7 @@ void CircuitWindow::OpenPipingDialog(SegmentKind kind, int index) {
     dialog_ = new PipingDialog(this);
     connect(dialog_, &PipingDialog::modeChosen, this, [this](bool useResistanceInput) {
       SetSegmentMode(state_, dialog_->kind(), dialog_->index(), useResistanceInput);
+      emit designChanged();  // the mode is the segment's at once, also when the dialog is cancelled
     });
     connect(dialog_, &PipingDialog::accepted, this, &CircuitWindow::acceptPiping);
   }

@@ -56,6 +56,9 @@ class CircuitWindow : public shell::ModuleWindow {
   // Opens a design: the state it gives (segment resistances computed for its fluid), the
   // controls, sliders and options set to it, then one recalculation.
   void applyDesign(const CircuitDesign& design);
+  // Puts back a state the window held before, shown with the design it had then (applyDesign):
+  // its segment resistances and resistance labels as they were, then one recalculation.
+  void restoreState(const CircuitState& held);
 
   // The room air temperature (°F) of the emitter of branch `branch` (0..BranchPositions - 1),
   // set from outside the piping dialog: stored, then one recalculation. Nothing else of the

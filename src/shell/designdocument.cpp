@@ -117,6 +117,7 @@ bool DesignDocument::newDesign(QWidget* parent) {
   shell_.reloadModules();
   --busy_;
   emit titleChanged();
+  emit designReplaced();
   return true;
 }
 
@@ -173,6 +174,7 @@ bool DesignDocument::openText(QWidget* parent, const std::string& text, const QS
   if (reading.corrections.empty()) saved = host_->currentDesign();
   setFile(path, std::move(saved));
   emit titleChanged();
+  emit designReplaced();
   if (!reading.corrections.empty()) {
     QStringList lines;
     for (const std::string& correction : reading.corrections) lines << qs(correction);

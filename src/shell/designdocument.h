@@ -155,6 +155,9 @@ class DesignDocument : public QObject {
   void titleChanged();
   // The list of recent designs changed.
   void recentChanged();
+  // New, Open or Recover put another design in the windows (an opened file with its
+  // corrections); emitted before any message about it.
+  void designReplaced();
 
  private:
   struct FileText {

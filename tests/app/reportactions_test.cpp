@@ -158,7 +158,9 @@ class ReportActionsTest : public QObject {
       auto* menu = find<QMenu>(window, QStringLiteral("FileMenu"));
       QCOMPARE(menu->title(), QStringLiteral("FILE"));
       QCOMPARE(window->menuBar()->actions().front(), menu->menuAction());
-      QCOMPARE(window->menuBar()->actions().at(1)->objectName(), QStringLiteral("EXIT"));
+      QCOMPARE(window->menuBar()->actions().at(1)->menu()->objectName(),
+               QStringLiteral("EditMenu"));
+      QCOMPARE(window->menuBar()->actions().at(2)->objectName(), QStringLiteral("EXIT"));
       // The report commands close the menu, after the design commands and a separator.
       const QList<QAction*> all = menu->actions();
       QVERIFY(all.size() > 4);

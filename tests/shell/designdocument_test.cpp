@@ -134,7 +134,9 @@ class DesignDocumentTest : public QObject {
       QVERIFY(file);
       QCOMPARE(file->objectName(), QStringLiteral("FileMenu"));
       QCOMPARE(file->title(), QStringLiteral("FILE"));
-      QCOMPARE(window->menuBar()->actions().at(1)->objectName(), QStringLiteral("EXIT"));
+      QCOMPARE(window->menuBar()->actions().at(1)->menu()->objectName(),
+               QStringLiteral("EditMenu"));
+      QCOMPARE(window->menuBar()->actions().at(2)->objectName(), QStringLiteral("EXIT"));
       const struct {
         const char* name;
         const char* text;

@@ -42,7 +42,8 @@ class ModuleWindowTest : public QObject {
     const QList<QAction*> items = window->menuBar()->actions();
     QCOMPARE(items.at(0)->menu()->objectName(), QStringLiteral("FileMenu"));
     QCOMPARE(items.at(0)->text(), QStringLiteral("FILE"));
-    QCOMPARE(items.at(1)->text(), QStringLiteral("EXIT"));
+    QCOMPARE(items.at(1)->text(), QStringLiteral("EDIT"));
+    QCOMPARE(items.at(2)->text(), QStringLiteral("EXIT"));
     QCOMPARE(items.last()->menu()->objectName(), QStringLiteral("HelpMenu"));
     QCOMPARE(find<QMenu>(window, "WEBSITE")->actions().size(), 1);
     QCOMPARE(find<QAction>(window, "AboutAction")->text(), QStringLiteral("About Vireloft"));

@@ -35,6 +35,16 @@ class LengthLimit : public QValidator {
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+enum class HistoryKey { None, Undo, Redo };
+
+HistoryKey historyKey(const QKeyEvent* event) {
+  const QKeyCombination keys = event->keyCombination();
+  if (keys == (Qt::CTRL | Qt::Key_Z)) return HistoryKey::Undo;
+  if (keys == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z) || keys == (Qt::CTRL | Qt::Key_Y))
+    return HistoryKey::Redo;
+  return HistoryKey::None;
+}
+
 bool windowLevelFocusChange(Qt::FocusReason reason) {
   return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
@@ -117,6 +127,17 @@ QString NumericField::acceptedText() const {
 bool NumericField::event(QEvent* event) {
   // The limits may depend on other fields: the tip is written afresh whenever it is shown.
   if (event->type() == QEvent::ToolTip) setToolTip(acceptedText());
+  if (event->type() == QEvent::ShortcutOverride) {
+    // Undo and Redo keys are the field's while it has typing of its own to take back or make
+    // again; otherwise the window's shortcuts take them.
+    auto* key = static_cast<QKeyEvent*>(event);
+    const HistoryKey history = historyKey(key);
+    if (history != HistoryKey::None) {
+      key->setAccepted(edited_ &&
+                       (history == HistoryKey::Undo ? isUndoAvailable() : isRedoAvailable()));
+      return true;
+    }
+  }
   return QLineEdit::event(event);
 }
 
@@ -197,6 +218,17 @@ void NumericField::focusOutEvent(QFocusEvent* event) {
 void NumericField::keyPressEvent(QKeyEvent* event) {
   if (isEnter(event->key())) {
     event->accept();  // Enter inserts nothing; its release validates
+    return;
+  }
+  if (const HistoryKey history = historyKey(event); history != HistoryKey::None) {
+    // Only typing not yet validated is taken back: a committed value belongs to the design.
+    event->accept();
+    if (!edited_) return;
+    if (history == HistoryKey::Undo) {
+      undo();
+    } else {
+      redo();
+    }
     return;
   }
   const QString typed = event->text();

@@ -15,6 +15,9 @@
 // - The field's value is that of its committed text: the text as last validated or written by the
 //   program. An entry still being typed counts only once validated, so a recalculation that runs
 //   meanwhile (the mouse wheel over a list or a slider) never reads a value no rule accepted.
+// - Ctrl+Z takes back typing not yet validated, and Ctrl+Shift+Z or Ctrl+Y makes it again; once
+//   the entry is validated these keys are left to the window (the design's Undo and Redo), and
+//   the field no longer takes back its committed value by itself.
 
 #include <QLineEdit>
 #include <functional>
@@ -63,6 +66,8 @@ class NumericField : public QLineEdit {
 
   // Validates now and emits committed(); does nothing while a validation is running.
   void validate();
+  // Whether the user changed the text since the last validation.
+  bool editing() const { return edited_; }
 
   // Selects the first characters, as the focus does.
   void selectStart();

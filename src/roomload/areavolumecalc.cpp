@@ -11,8 +11,10 @@
 #include <QVBoxLayout>
 
 #include "roomload/shapepicture.h"
+#include "shell/kit/colours.h"
 #include "shell/kit/frames.h"
 #include "shell/kit/numericfield.h"
+#include "shell/kit/placement.h"
 #include "shell/kit/qtext.h"
 #include "shell/kit/results.h"
 
@@ -175,6 +177,7 @@ void AreaVolumeCalc::open(int button, const QStringList& totals) {
   testInputFt(button == 1 ? 13 : 0);
   for (int n = 0; n < OutputCount && n < totals.size(); ++n)
     outputs_[static_cast<std::size_t>(n)]->setText(totals[n]);
+  shell::kit::centreOn(this, parentWidget());  // over the middle of the room window
   showActive();
 }
 
@@ -207,10 +210,11 @@ int AreaVolumeCalc::activeOutput() const {
 void AreaVolumeCalc::markActiveOutput(int n) {
   for (int i = 0; i < OutputCount; ++i) {
     QRadioButton* option = outputOptions_[static_cast<std::size_t>(i)];
-    QPalette palette = this->palette();
-    palette.setColor(option->backgroundRole(),
-                     i == n ? QColor(Qt::red) : palette.color(QPalette::Button));
-    option->setPalette(palette);
+    if (i == n) {
+      shell::kit::paint(option, shell::kit::Tone::Marked);
+    } else {
+      shell::kit::unpaint(option);
+    }
   }
 }
 

@@ -49,9 +49,11 @@ shell::kit::ResultBox* readOnlyBox(const QString& name, const QString& text, int
 AreaVolumeCalc::AreaVolumeCalc(QWidget* roomWindow) : ToolDialog(roomWindow) {
   setObjectName(QStringLiteral("AreaVolumeCalc"));
   setWindowTitle(QStringLiteral("Area Volume Calculator "));
-  auto* columns = new QHBoxLayout(this);
+  // The controls scroll on a screen too small for the calculator.
+  auto* columns = new QHBoxLayout(shell::kit::scrollingContent(this));
   buildShapes(columns);
   buildOutputs(columns);
+  shell::kit::fitToContent(this);  // room for the largest shape, before one is chosen
   ShowOneGraphic(0);
 }
 

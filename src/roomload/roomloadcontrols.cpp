@@ -14,6 +14,7 @@
 #include "roomload/lossbargraph.h"
 #include "roomload/roomloadfields.h"
 #include "roomload/roomloadtexts.h"
+#include "shell/kit/colours.h"
 #include "shell/kit/fonts.h"
 #include "shell/kit/frames.h"
 #include "shell/kit/numericfield.h"
@@ -251,6 +252,7 @@ void buildRoomList(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
   c.roomList->setHeaderHidden(true);
   c.roomList->setRootIsDecorated(false);
   c.roomList->setSelectionMode(QAbstractItemView::SingleSelection);
+  shell::kit::readableSelection(c.roomList);  // the room shown is the selected entry
   c.roomList->setFont(fixed);
   // Every entry is one line of the same font: a changed entry then does not measure its row again.
   c.roomList->setUniformRowHeights(true);

@@ -55,6 +55,7 @@ class ScreensTest : public QObject {
 
   // The control lowest in `scroller`'s content can be scrolled into view.
   static bool reachesItsLastControl(QScrollArea* scroller) {
+    QApplication::processEvents();  // the content laid out in the window as shown
     QWidget* content = scroller->widget();
     QWidget* bottom = nullptr;
     int lowest = -1;
@@ -127,6 +128,9 @@ class ScreensTest : public QObject {
     find<QAbstractButton>(room, "AreaVolume(0)")->click();
     verifyWithinScreen(topLevel(QStringLiteral("AreaVolumeCalc")));
     topLevel(QStringLiteral("AreaVolumeCalc"))->close();
+    find<QAbstractButton>(room, "ListRvalues")->click();
+    verifyWithinScreen(topLevel(QStringLiteral("MaterialsRValueFRM")));
+    topLevel(QStringLiteral("MaterialsRValueFRM"))->close();
     for (ModuleId id : {ModuleId::Baseboard, ModuleId::Circuit}) {
       shell().showModule(id);
       QWidget* window = shell().module(id);

@@ -144,7 +144,11 @@ class ThemesTest : public QObject {
 
  private slots:
   void initTestCase() { light_ = QApplication::palette(); }
-  void init() { fixture_.makeShell(); }
+  void init() {
+    problems_.clear();
+    windowsRead_ = 0;
+    fixture_.makeShell();
+  }
   void cleanup() {
     fixture_.tearDown();
     QApplication::setPalette(light_);

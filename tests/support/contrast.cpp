@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -74,6 +75,18 @@ std::optional<TextPlace> textPlace(QWidget* w, QString* text) {
     return TextPlace{box->style()->subElementRect(QStyle::SE_CheckBoxContents, &style, w),
                      p.color(box->foregroundRole())};
   }
+  if (auto* tool = qobject_cast<QToolButton*>(w);
+      tool && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon && !tool->icon().isNull()) {
+    if (tool->text().isEmpty()) return std::nullopt;
+    *text = tool->text();
+    // The text under the picture: the lines it takes at the button's foot.
+    const int lines = static_cast<int>(tool->text().count(QLatin1Char('\n'))) + 1;
+    const int height = lines * tool->fontMetrics().lineSpacing();
+    const QRect inside = tool->rect().adjusted(3, 3, -3, -3);
+    return TextPlace{QRect(inside.left(), std::max(inside.top(), inside.bottom() - height),
+                           inside.width(), std::min(height, inside.height())),
+                     p.color(QPalette::ButtonText)};
+  }
   if (auto* button = qobject_cast<QAbstractButton*>(w)) {
     if (button->text().isEmpty()) return std::nullopt;
     *text = button->text();
@@ -113,9 +126,16 @@ std::optional<TextPlace> textPlace(QWidget* w, QString* text) {
   }
   if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
     if (!view->model() || view->model()->rowCount(view->rootIndex()) == 0) return std::nullopt;
-    *text = view->model()->index(0, 0, view->rootIndex()).data().toString();
+    // The selected entry where there is one (its text on the highlight), else the first.
+    QModelIndex entry = view->model()->index(0, 0, view->rootIndex());
+    const QModelIndexList selected =
+        view->selectionModel() ? view->selectionModel()->selectedIndexes() : QModelIndexList{};
+    if (!selected.isEmpty()) entry = selected.first();
+    *text = entry.data().toString();
     if (text->isEmpty()) return std::nullopt;
-    return TextPlace{view->viewport()->geometry(), p.color(QPalette::Text)};
+    const QRect row = view->visualRect(entry).translated(view->viewport()->pos());
+    return TextPlace{row & view->viewport()->geometry(),
+                     p.color(selected.isEmpty() ? QPalette::Text : QPalette::HighlightedText)};
   }
   return std::nullopt;
 }

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace vireloft::shell::kit {
@@ -31,13 +33,26 @@ QColor background(Tone tone, bool dark) {
   return {};
 }
 
+// Gives an item view's selected entries colours from the palette that read (selectionColours).
+void applySelection(QWidget* view) {
+  const ColourPair pair = selectionColours(QApplication::palette(view));
+  QPalette palette = view->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::Highlight, pair.background);
+    palette.setColor(group, QPalette::HighlightedText, pair.text);
+  }
+  view->setPalette(palette);
+}
+
 void apply(QWidget* widget, Tone tone) {
   const ColourPair pair = colours(tone, QApplication::palette(widget));
   QPalette palette = widget->palette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+    // The roles boxes and labels paint with, and those of the widget itself (a button's).
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, widget->backgroundRole()})
       palette.setColor(group, role, pair.background);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+    for (QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, widget->foregroundRole()})
       palette.setColor(group, role, pair.text);
   }
   widget->setPalette(palette);
@@ -54,10 +69,10 @@ class PaletteWatcher : public QObject {
     return *watcher;
   }
 
-  void add(QWidget* widget, Tone tone) {
+  void add(QWidget* widget, std::function<void(QWidget*)> colour) {
     remove(widget);
-    apply(widget, tone);
-    painted_.push_back({widget, tone});
+    colour(widget);
+    painted_.push_back({widget, std::move(colour)});
   }
 
   void remove(QWidget* widget) {
@@ -68,7 +83,7 @@ class PaletteWatcher : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
       std::erase_if(painted_, [](const Painted& p) { return p.widget.isNull(); });
-      for (const Painted& p : painted_) apply(p.widget, p.tone);
+      for (const Painted& p : painted_) p.colour(p.widget);
     }
     return false;
   }
@@ -78,7 +93,7 @@ class PaletteWatcher : public QObject {
 
   struct Painted {
     QPointer<QWidget> widget;
-    Tone tone;
+    std::function<void(QWidget*)> colour;  // gives the widget its colours for the palette now
   };
   std::vector<Painted> painted_;
 };
@@ -131,7 +146,22 @@ QColor focusRing(const QPalette& palette) { return palette.color(QPalette::Highl
 
 ColourPair barColours() { return {QColor(220, 0, 0), QColor(120, 0, 0)}; }
 
-void paint(QWidget* widget, Tone tone) { PaletteWatcher::instance().add(widget, tone); }
+void paint(QWidget* widget, Tone tone) {
+  PaletteWatcher::instance().add(widget, [tone](QWidget* w) { apply(w, tone); });
+}
+
+ColourPair selectionColours(const QPalette& palette) {
+  QColor back = palette.color(QPalette::Active, QPalette::Highlight);
+  const QColor text = palette.color(QPalette::Active, QPalette::HighlightedText);
+  // Away from the text's lightness, a step at a time, until the text reads (at worst black or
+  // white, against which any text colour but a mid grey reads).
+  const bool lightText = text.lightness() >= 128;
+  for (int step = 0; step < 40 && contrastRatio(back, text) < ReadableContrast; ++step)
+    back = lightText ? back.darker(110) : back.lighter(110);
+  return {back, text};
+}
+
+void readableSelection(QWidget* view) { PaletteWatcher::instance().add(view, applySelection); }
 
 void unpaint(QWidget* widget) {
   PaletteWatcher::instance().remove(widget);

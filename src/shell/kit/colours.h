@@ -29,6 +29,15 @@ bool isDark(const QPalette& palette);
 double contrastRatio(const QColor& a, const QColor& b);
 // The background of `tone` for `palette`, with black or white text, whichever contrasts more.
 ColourPair colours(Tone tone, const QPalette& palette);
+// The least contrast of a text against what is painted behind it.
+constexpr double ReadableContrast = 4.5;
+// The selected entry of a list: the palette's highlight with its highlighted text, the highlight
+// made darker (for a light text) or lighter (for a dark one) as far as the text needs to read.
+// Many themes pair a mid blue with white (3.7 : 1).
+ColourPair selectionColours(const QPalette& palette);
+// Gives the list `view` the selection colours of selectionColours, now and whenever the
+// application palette changes.
+void readableSelection(QWidget* view);
 // The program's pictures are drawings on paper: each picture first fills its whole area with
 // the paper colour and draws its lines and marks in ink, so they read the same in a light and in
 // a dark theme.

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -10,6 +12,8 @@
 namespace vireloft::shell::kit {
 
 namespace {
+
+const char* const ScrollerName = "windowScroller";
 
 // A title bar and a thin border, until a window on screen tells the real frame.
 constexpr QMargins UsualFrame(4, 32, 4, 4);
@@ -122,6 +126,30 @@ void keepOnScreen(QWidget* window) {
   if (!window->testAttribute(Qt::WA_Moved)) return;  // the window manager places it
   const QPoint corner = inside(QRect(window->pos(), frameSize(window)), availableArea(window));
   if (corner != window->pos()) window->move(corner);
+}
+
+QWidget* scrollingContent(QWidget* window) {
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* scroller = new QScrollArea(window);
+  scroller->setObjectName(QLatin1String(ScrollerName));
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setFocusPolicy(Qt::NoFocus);  // its controls take the focus, and it follows them
+  auto* content = new QWidget(scroller);
+  content->setObjectName(QStringLiteral("windowContent"));
+  scroller->setWidget(content);
+  layout->addWidget(scroller);
+  return content;
+}
+
+void fitToContent(QWidget* window) {
+  auto* scroller =
+      window->findChild<QScrollArea*>(QLatin1String(ScrollerName), Qt::FindDirectChildrenOnly);
+  if (!scroller || !scroller->widget()) return;
+  window->ensurePolished();
+  const QWidget* content = scroller->widget();
+  resizeToFit(window, content->sizeHint().expandedTo(content->minimumSizeHint()));
 }
 
 }  // namespace vireloft::shell::kit

@@ -51,4 +51,10 @@ void placeBeside(QWidget* window, const QWidget* owner);
 // Moves `window` back inside its screen's free area as far as it fits.
 void keepOnScreen(QWidget* window);
 
+// Fills `window` with a scroll area and returns the widget inside it, to lay the window's controls
+// out on: on a screen too small for them, they scroll. fitToContent(window) then gives the window
+// the size its controls ask for, within the screen (a scroll area alone would ask for less).
+QWidget* scrollingContent(QWidget* window);
+void fitToContent(QWidget* window);
+
 }  // namespace vireloft::shell::kit

@@ -127,6 +127,39 @@ class WindowKitTest : public QObject {
     QApplication::setPalette(before);
   }
 
+  // A list's selected entry reads whatever highlight the theme pairs with its text: a highlight
+  // that already reads is kept, one that does not is darkened (light text) or lightened (dark).
+  void aSelectedEntryReadsOnEveryThemesHighlight_data() {
+    QTest::addColumn<QColor>("highlight");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("Fusion, white on mid blue (3.7)")
+        << QColor(0x30, 0x8c, 0xc6) << QColor(Qt::white) << false;
+    QTest::newRow("Adwaita, white on blue (3.8)")
+        << QColor(0x35, 0x84, 0xe4) << QColor(Qt::white) << false;
+    QTest::newRow("dark theme, white on blue (4.0)")
+        << QColor(0x2a, 0x82, 0xda) << QColor(Qt::white) << false;
+    QTest::newRow("black on blue (3.5)") << QColor(0x2f, 0x64, 0xa0) << QColor(Qt::black) << false;
+    QTest::newRow("white on navy, already readable")
+        << QColor(0x1d, 0x3d, 0x5e) << QColor(Qt::white) << true;
+  }
+  void aSelectedEntryReadsOnEveryThemesHighlight() {
+    QFETCH(QColor, highlight);
+    QFETCH(QColor, text);
+    QFETCH(bool, kept);
+    QPalette palette;
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, text);
+    const kit::ColourPair pair = kit::selectionColours(palette);
+    QCOMPARE(pair.text, text);
+    QVERIFY2(kit::contrastRatio(pair.background, pair.text) >= 4.5,
+             qPrintable(pair.background.name()));
+    QCOMPARE(pair.background == highlight, kept);
+    // The theme's own colour, darker or lighter.
+    QVERIFY2(qAbs(pair.background.hsvHue() - highlight.hsvHue()) <= 3,
+             qPrintable(pair.background.name()));
+  }
+
   // The launcher's sky stays dark enough for its white and yellow texts from top to bottom.
   void theTextsOnTheSkyReadAtEveryHeight() {
     const kit::SkyColours sky = kit::skyColours();

@@ -126,7 +126,7 @@ int main(int argc, char* argv[]) {
     window->findChild<QAction*>(QStringLiteral("ShowCurves"))->setChecked(true);
     const QString name = id == ModuleId::Baseboard ? QStringLiteral("BaseboardCurves")
                                                    : QStringLiteral("CircuitCurves");
-    ok = save(window->findChild<QWidget*>(name), folder, name + QStringLiteral(".png")) && ok;
+    ok = save(window->findChild<QWidget*>(name), folder, name + suffix) && ok;
   }
   return ok ? 0 : 1;
 }

@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPalette>
+#include <QTemporaryFile>
 #include <QTextDocument>
 
 #include "app/moduleset.h"
@@ -46,7 +48,19 @@ QPalette darkPalette() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen, on a screen large enough for every window at twice the size (the offscreen
+  // platform's own screen of 800 x 800 pixels would make the windows open smaller).
+  QTemporaryFile screen(QDir::tempPath() + QStringLiteral("/vireloft-screen-XXXXXX.json"));
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    QByteArray platform("offscreen");
+    if (screen.open()) {
+      screen.write(R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 3840, )"
+                   R"("height": 2400, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0}]})");
+      screen.flush();
+      platform += ":configfile=" + QFile::encodeName(screen.fileName());
+    }
+    qputenv("QT_QPA_PLATFORM", platform);
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vireloft"));
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
@@ -112,7 +126,7 @@ int main(int argc, char* argv[]) {
     window->findChild<QAction*>(QStringLiteral("ShowCurves"))->setChecked(true);
     const QString name = id == ModuleId::Baseboard ? QStringLiteral("BaseboardCurves")
                                                    : QStringLiteral("CircuitCurves");
-    ok = save(window->findChild<QWidget*>(name), folder, name + QStringLiteral(".png")) && ok;
+    ok = save(window->findChild<QWidget*>(name), folder, name + suffix) && ok;
   }
   return ok ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "baseboard/baseboardcurves.h"
 
+#include "text/numbertext.h"
+
 namespace vireloft::baseboard {
 
 models::Curve ZoneSystemCurve(const BaseboardZone& zone, const LoopSupply& supply,
@@ -9,10 +11,11 @@ models::Curve ZoneSystemCurve(const BaseboardZone& zone, const LoopSupply& suppl
 }
 
 models::PumpSystemCurves ZoneCurves(const BaseboardZone& zone, const LoopSupply& supply,
-                                    const ZoneResults& results) {
+                                    const ZoneResults& results, int zoneNumber) {
   models::PumpSystemCurves chart =
       models::CirculatorChart(zone.circulatorIndex, results.calculation.flow.flow);
   chart.system = ZoneSystemCurve(zone, supply, chart.frame);
+  chart.subject = "Zone " + text::canonicalText(zoneNumber);
   return chart;
 }
 

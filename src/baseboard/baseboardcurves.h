@@ -14,8 +14,8 @@ namespace vireloft::baseboard {
 models::Curve ZoneSystemCurve(const BaseboardZone& zone, const LoopSupply& supply,
                               const models::ChartFrame& frame);
 
-// The chart of `zone` after a recalculation with `supply` gave `results`.
+// The chart of `zone` after a recalculation with `supply` gave `results`; of "Zone <number>".
 models::PumpSystemCurves ZoneCurves(const BaseboardZone& zone, const LoopSupply& supply,
-                                    const ZoneResults& results);
+                                    const ZoneResults& results, int zoneNumber = 1);
 
 }  // namespace vireloft::baseboard

@@ -104,6 +104,8 @@ SchematicLayout schematicLayout(int baseboardCount) {
 BaseboardSchematic::BaseboardSchematic(QWidget* parent)
     : QWidget(parent), layout_(schematicLayout(1)) {
   setFixedSize(layout_.size);
+  // The captions and results on the schematic are ink on its paper, in every theme.
+  shell::kit::onPaper(this);
 }
 
 void BaseboardSchematic::setBaseboardCount(int count) {
@@ -159,9 +161,9 @@ void BaseboardSchematic::draw(QPainter& p) const {
   arrow(QPointF(l.riser.x1(), (l.pipeY + l.returnY) / 2 + 6), QPointF(0, 1), returning);
   arrow(QPointF(l.circulator.x() + 60, l.returnY), QPointF(-1, 0), returning);
 
-  // Boiler: an outline on the window's own colour, so that the texts inside stay readable.
+  // Boiler: an outline on the paper, so that the texts inside read as the others do.
   p.setPen(QPen(QColor(150, 45, 35), 3));
-  p.setBrush(palette().color(QPalette::Window));
+  p.setBrush(shell::kit::pictureColours().paper);
   p.drawRoundedRect(l.boiler, 6, 6);
   // Its burner: a flame, orange outside and yellow at the heart.
   const auto flame = [](QPointF base, double width, double height) {

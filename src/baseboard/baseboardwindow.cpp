@@ -110,7 +110,7 @@ void BaseboardWindow::RecalcAndRedraw() {
 }
 
 void BaseboardWindow::showCurves() {
-  curves_->setCurves(ZoneCurves(displayedZone(), supply_, results_));
+  curves_->setCurves(ZoneCurves(displayedZone(), supply_, results_, system_.displayedZone));
 }
 
 void BaseboardWindow::applyDesign(const BaseboardDesign& design) {

@@ -288,6 +288,10 @@ void buildBranch(CircuitControls& c, int i) {
   b.slider->setAccessibleName(QStringLiteral("Balancing valve, branch %1").arg(i + 1));
   b.cvCaption = kit::caption(drawing, QStringLiteral("Cv"), arrayName("Label2", i));
   b.cv = resultBox(drawing, arrayName("CVvalue", i), 5);
+  // The results stand on the drawing without captions of their own: each says what it is.
+  b.output->setAccessibleName(QStringLiteral("Branch %1 heat output, Btu/hr").arg(i + 1));
+  b.flow->setAccessibleName(QStringLiteral("Branch %1 flow rate, GPM").arg(i + 1));
+  b.cv->setAccessibleName(QStringLiteral("Branch %1 balancing valve Cv").arg(i + 1));
 }
 
 kit::ResultLabel* resistanceLabel(QWidget* parent, int i) {
@@ -296,6 +300,13 @@ kit::ResultLabel* resistanceLabel(QWidget* parent, int i) {
   label->setAlignment(Qt::AlignCenter);
   label->setText(qs(text::canonicalText(StoredSegmentResistance)));
   kit::paint(label, kit::Tone::Result);
+  if (i < BranchPositions) {
+    label->setAccessibleName(QStringLiteral("Branch %1 resistance").arg(i + 1));
+  } else if (i < BranchPositions + CommonPiping) {
+    label->setAccessibleName(QStringLiteral("Header %1 resistance").arg(i - BranchPositions + 1));
+  } else {
+    label->setAccessibleName(QStringLiteral("Common piping resistance"));
+  }
   return label;
 }
 
@@ -349,6 +360,7 @@ QWidget* buildDrawing(CircuitControls& c, QWidget* area) {
                                       QStringLiteral("Define Piping"));
   c.commonPiping->setAccessibleName(QStringLiteral("Define Piping, common piping"));
   c.bypassFlow = resultBox(c.drawing, arrayName("FlowrateBranch", BranchPositions), 5);
+  c.bypassFlow->setAccessibleName(QStringLiteral("Bypass flow rate, GPM"));
   c.bypassUnit =
       kit::caption(c.drawing, QStringLiteral("GPM"), arrayName("GPMlabel", BranchPositions));
   c.bypassParts.push_back(c.bypassFlow);

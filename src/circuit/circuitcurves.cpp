@@ -64,6 +64,7 @@ models::PumpSystemCurves CircuitCurves(const CircuitState& state, const CircuitI
   models::PumpSystemCurves chart =
       models::CirculatorChart(inputs.circulatorIndex, state.systemFlow);
   chart.system = CircuitSystemCurve(state, inputs, chart.frame);
+  chart.subject = "Circuit";
   const int branches = std::clamp<int>(state.numberOfBranches, 0, BranchPositions);
   for (int i = 0; i < branches; ++i)
     chart.flows.push_back(

@@ -21,9 +21,9 @@ namespace vireloft::circuit {
 models::Curve CircuitSystemCurve(const CircuitState& state, const CircuitInputs& inputs,
                                  const models::ChartFrame& frame);
 
-// The chart after RecalculateCircuit(state, inputs): the circulator at the system flow, the
-// system curve, and the flow of each branch in use ("Branch 1" ..) and, when the bypass is on,
-// of the bypass ("Bypass").
+// The chart after RecalculateCircuit(state, inputs), of the "Circuit": the circulator at the
+// system flow, the system curve, and the flow of each branch in use ("Branch 1" ..) and, when the
+// bypass is on, of the bypass ("Bypass").
 models::PumpSystemCurves CircuitCurves(const CircuitState& state, const CircuitInputs& inputs);
 
 }  // namespace vireloft::circuit

@@ -59,6 +59,7 @@ struct FlowShare {
 
 // What a pump and system curve chart shows.
 struct PumpSystemCurves {
+  std::string subject;           // what the chart is of ("Zone 2", "Circuit"), for its picture
   std::string circulator;        // the circulator's list text, the chart's title
   Curve pump;                    // the circulator's curve, 0 .. zero-head flow
   Curve system;                  // the system curve, inside the frame

@@ -11,8 +11,10 @@
 #include <QVBoxLayout>
 
 #include "roomload/shapepicture.h"
+#include "shell/kit/colours.h"
 #include "shell/kit/frames.h"
 #include "shell/kit/numericfield.h"
+#include "shell/kit/placement.h"
 #include "shell/kit/qtext.h"
 #include "shell/kit/results.h"
 
@@ -47,9 +49,11 @@ shell::kit::ResultBox* readOnlyBox(const QString& name, const QString& text, int
 AreaVolumeCalc::AreaVolumeCalc(QWidget* roomWindow) : ToolDialog(roomWindow) {
   setObjectName(QStringLiteral("AreaVolumeCalc"));
   setWindowTitle(QStringLiteral("Area Volume Calculator "));
-  auto* columns = new QHBoxLayout(this);
+  // The controls scroll on a screen too small for the calculator.
+  auto* columns = new QHBoxLayout(shell::kit::scrollingContent(this));
   buildShapes(columns);
   buildOutputs(columns);
+  shell::kit::fitToContent(this);  // room for the largest shape, before one is chosen
   ShowOneGraphic(0);
 }
 
@@ -175,6 +179,7 @@ void AreaVolumeCalc::open(int button, const QStringList& totals) {
   testInputFt(button == 1 ? 13 : 0);
   for (int n = 0; n < OutputCount && n < totals.size(); ++n)
     outputs_[static_cast<std::size_t>(n)]->setText(totals[n]);
+  shell::kit::centreOn(this, parentWidget());  // over the middle of the room window
   showActive();
 }
 
@@ -207,10 +212,11 @@ int AreaVolumeCalc::activeOutput() const {
 void AreaVolumeCalc::markActiveOutput(int n) {
   for (int i = 0; i < OutputCount; ++i) {
     QRadioButton* option = outputOptions_[static_cast<std::size_t>(i)];
-    QPalette palette = this->palette();
-    palette.setColor(option->backgroundRole(),
-                     i == n ? QColor(Qt::red) : palette.color(QPalette::Button));
-    option->setPalette(palette);
+    if (i == n) {
+      shell::kit::paint(option, shell::kit::Tone::Marked);
+    } else {
+      shell::kit::unpaint(option);
+    }
   }
 }
 

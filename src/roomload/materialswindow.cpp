@@ -9,6 +9,7 @@
 #include "roomload/materials.h"
 #include "shell/kit/fonts.h"
 #include "shell/kit/keyboard.h"
+#include "shell/kit/placement.h"
 #include "shell/kit/qtext.h"
 #include "shell/kit/sizes.h"
 
@@ -59,11 +60,12 @@ MaterialsWindow::MaterialsWindow(QWidget* roomWindow) : QWidget(roomWindow, Qt::
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
   grid->addWidget(close, 3, 0, 1, 2, Qt::AlignHCenter);
 
-  resize(column * 70, shell::pixelsFromTwips(6000));
+  shell::kit::resizeToFit(this, QSize(column * 70, shell::pixelsFromTwips(6000)));
 }
 
 void MaterialsWindow::open() {
   move(shell::pixelsFromTwips(OpeningPosition), shell::pixelsFromTwips(OpeningPosition));
+  shell::kit::keepOnScreen(this);  // whole on a small screen
   show();
   raise();
   activateWindow();

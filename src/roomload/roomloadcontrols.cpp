@@ -14,6 +14,7 @@
 #include "roomload/lossbargraph.h"
 #include "roomload/roomloadfields.h"
 #include "roomload/roomloadtexts.h"
+#include "shell/kit/colours.h"
 #include "shell/kit/fonts.h"
 #include "shell/kit/frames.h"
 #include "shell/kit/numericfield.h"
@@ -179,6 +180,7 @@ void buildConduction(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
   grid->addWidget(buildFloorInputs(c, box), 7, 0, 1, 3);
   c.areaVolume[0] =
       button(arrayName("AreaVolume", 0), QStringLiteral("Area Volume Calculator"), box);
+  c.areaVolume[0]->setAccessibleName(QStringLiteral("Area Volume Calculator, conduction areas"));
   // The calculator's button stands in the row of the floor caption, so the frame stays short
   // enough for the floor inputs.
   grid->addWidget(c.areaVolume[0], 5, 1, 1, 2, Qt::AlignRight);
@@ -200,6 +202,7 @@ void buildAirLeakage(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
   grid->addWidget(wrapped(QStringLiteral("Air changes per hour"), 71, box), 1, 2);
   c.areaVolume[1] =
       button(arrayName("AreaVolume", 1), QStringLiteral("Area Volume Calculator"), box);
+  c.areaVolume[1]->setAccessibleName(QStringLiteral("Area Volume Calculator, room volume"));
   grid->addWidget(c.areaVolume[1], 2, 0, 1, 3, Qt::AlignLeft);
   grid->setColumnStretch(3, 1);
   column->addWidget(box);
@@ -249,6 +252,7 @@ void buildRoomList(RoomLoadControls& c, QWidget* area, QVBoxLayout* column) {
   c.roomList->setHeaderHidden(true);
   c.roomList->setRootIsDecorated(false);
   c.roomList->setSelectionMode(QAbstractItemView::SingleSelection);
+  shell::kit::readableSelection(c.roomList);  // the room shown is the selected entry
   c.roomList->setFont(fixed);
   // Every entry is one line of the same font: a changed entry then does not measure its row again.
   c.roomList->setUniformRowHeights(true);

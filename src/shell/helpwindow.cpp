@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "shell/kit/keyboard.h"
+#include "shell/kit/placement.h"
 #include "shell/kit/qtext.h"
 #include "shell/kit/sizes.h"
 #include "shell/shell.h"
@@ -56,7 +57,8 @@ HelpWindow::HelpWindow(HelpId id, Shell& shell) : shell_(shell) {
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
   layout->addWidget(close, 0, Qt::AlignHCenter);
 
-  resize(pixelsFromTwips(HelpWindowWidth), pixelsFromTwips(HelpWindowHeight));
+  kit::resizeToFit(this,
+                   QSize(pixelsFromTwips(HelpWindowWidth), pixelsFromTwips(HelpWindowHeight)));
 }
 
 void HelpWindow::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 
+#include "shell/kit/colours.h"
+
 namespace vireloft::shell {
 namespace {
 
@@ -173,9 +175,10 @@ QPixmap launcherPicture(QSize size) {
   QPixmap pixmap(size);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
+  const kit::SkyColours colours = kit::skyColours();
   QLinearGradient sky(0, 0, 0, size.height());
-  sky.setColorAt(0, QColor(24, 52, 92));
-  sky.setColorAt(1, QColor(120, 160, 200));
+  sky.setColorAt(0, colours.top);
+  sky.setColorAt(1, colours.bottom);
   p.fillRect(pixmap.rect(), sky);
 
   // A hot-water loop across the lower half: supply in red, return in blue.

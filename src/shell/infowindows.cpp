@@ -3,16 +3,15 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/icons.h"
 #include "shell/kit/colours.h"
 #include "shell/kit/keyboard.h"
 #include "shell/kit/linklabel.h"
 #include "shell/kit/qtext.h"
 #include "shell/kit/sizes.h"
+#include "shell/skypanel.h"
 #include "shell/website.h"
 
 namespace vireloft::shell {
@@ -45,11 +44,12 @@ InfoWindow::InfoWindow(InfoId id, Shell& shell) : id_(id), shell_(shell) {
   setObjectName(qs(t.name));
   setWindowTitle(qs(t.title));
   kit::closeOnEscape(this);
-  setFixedSize(pixelsFromTwips(InfoWindowWidth), pixelsFromTwips(InfoWindowHeight));
+  QWidget* sky =
+      skyContent(this, QSize(pixelsFromTwips(InfoWindowWidth), pixelsFromTwips(InfoWindowHeight)));
 
-  auto* column = new QVBoxLayout(this);
+  auto* column = new QVBoxLayout(sky);
   column->setContentsMargins(30, 110, 30, 20);
-  auto* body = new QLabel(qs(t.body), this);
+  auto* body = new QLabel(qs(t.body), sky);
   body->setObjectName(QStringLiteral("Label2"));
   body->setWordWrap(true);
   kit::onPicture(body, kit::PictureText::Body);
@@ -57,10 +57,10 @@ InfoWindow::InfoWindow(InfoId id, Shell& shell) : id_(id), shell_(shell) {
   column->addStretch(1);
 
   auto* linkRow = new QHBoxLayout;
-  auto* click = new QLabel(QStringLiteral("Click here to visit website>>"), this);
+  auto* click = new QLabel(QStringLiteral("Click here to visit website>>"), sky);
   click->setObjectName(QStringLiteral("Label3"));
   kit::onPicture(click, kit::PictureText::Caption);
-  auto* address = new LinkLabel(qs(WebsiteAddressText), this);
+  auto* address = new LinkLabel(qs(WebsiteAddressText), sky);
   address->setObjectName(QStringLiteral("Label1"));
   address->setCursor(Qt::PointingHandCursor);
   kit::onPicture(address, kit::PictureText::Link);
@@ -72,17 +72,17 @@ InfoWindow::InfoWindow(InfoId id, Shell& shell) : id_(id), shell_(shell) {
 
   auto* buttons = new QHBoxLayout;
   if (id == InfoId::EditionInfo2) {
-    auto* back = new QPushButton(QStringLiteral("Return to Previous Screen"), this);
+    auto* back = new QPushButton(QStringLiteral("Return to Previous Screen"), sky);
     back->setObjectName(QStringLiteral("Command3"));
     connect(back, &QPushButton::clicked, this, [this] { shell_.returnToEditionInfo(); });
     buttons->addWidget(back);
   } else {
-    auto* back = new QPushButton(QStringLiteral("Return to Lernova Version "), this);
+    auto* back = new QPushButton(QStringLiteral("Return to Lernova Version "), sky);
     back->setObjectName(QStringLiteral("Command1"));
     connect(back, &QPushButton::clicked, this, [this] { shell_.returnToLauncher(id_); });
     buttons->addWidget(back);
     if (id == InfoId::EditionInfo1) {
-      auto* more = new QPushButton(QStringLiteral("More Details"), this);
+      auto* more = new QPushButton(QStringLiteral("More Details"), sky);
       more->setObjectName(QStringLiteral("Command3"));
       connect(more, &QPushButton::clicked, this, [this] { shell_.showEditionDetails(); });
       buttons->addWidget(more);
@@ -90,11 +90,6 @@ InfoWindow::InfoWindow(InfoId id, Shell& shell) : id_(id), shell_(shell) {
   }
   buttons->addStretch(1);
   column->addLayout(buttons);
-}
-
-void InfoWindow::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawPixmap(0, 0, launcherPicture(size()));
 }
 
 void InfoWindow::closeEvent(QCloseEvent* event) {

@@ -14,7 +14,6 @@ class InfoWindow : public QWidget {
   InfoWindow(InfoId id, Shell& shell);
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -1,8 +1,9 @@
 #include "shell/launcher.h"
 
+#include <QAction>
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,30 +14,67 @@
 
 #include "shell/designdocument.h"
 #include "shell/icons.h"
+#include "shell/kit/colours.h"
+#include "shell/kit/placement.h"
 #include "shell/kit/qtext.h"
 #include "shell/kit/sizes.h"
 #include "shell/recentmenu.h"
 #include "shell/shell.h"
+#include "shell/skypanel.h"
 #include "shell/website.h"
 
 namespace vireloft::shell {
+
+namespace {
+
+constexpr int FocusRingWidth = 3;  // px
+
+// A tool's button on the launcher: its picture with the tool's name under it, and a ring in the
+// highlight colour while it has the keyboard focus (over the launcher's picture the style's own
+// focus mark is hard to see).
+class ToolButton : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QToolButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kit::focusRing(palette()), FocusRingWidth));
+    p.setBrush(Qt::NoBrush);
+    const qreal inset = FocusRingWidth / 2.0;
+    p.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 4, 4);
+  }
+};
+
+bool isEnter(const QKeyEvent* key) {
+  return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+         (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+}  // namespace
 
 Launcher::Launcher(Shell& shell) : shell_(shell) {
   setObjectName(QStringLiteral("CircalcInitialFORM"));
   setWindowTitle(qs(launcherTitle()));
   setAttribute(Qt::WA_DeleteOnClose, false);
-  auto* column = new QVBoxLayout(this);
-  buildFileMenu(column);
-  // The menu bar comes above the launcher's own area, which keeps its size.
-  setFixedSize(pixelsFromTwips(LauncherWidth),
-               pixelsFromTwips(LauncherHeight) + menuBar_->sizeHint().height());
+  const QSize skySize(pixelsFromTwips(LauncherWidth), pixelsFromTwips(LauncherHeight));
+  QWidget* sky = skyContent(this, skySize);
+  buildFileMenu(static_cast<QVBoxLayout*>(layout()));
+  // The menu bar comes above the launcher's picture, which keeps its size.
+  const QSize whole = skySize + QSize(0, menuBar_->sizeHint().height());
+  setMaximumSize(whole);
+  kit::resizeToFit(this, whole);
 
+  auto* column = new QVBoxLayout(sky);
   column->setContentsMargins(24, 150, 24, 18);
   auto* row = new QHBoxLayout;
   row->setSpacing(14);
   for (ModuleId id : ModuleLoadOrder) {
     const ModuleInfo& info = moduleInfo(id);
-    auto* button = new QToolButton(this);
+    auto* button = new ToolButton(sky);
     button->setObjectName(qs(info.buttonName));
     button->setToolTip(qs(info.toolTip));
     button->setIcon(moduleIcon(id));
@@ -50,39 +88,38 @@ Launcher::Launcher(Shell& shell) : shell_(shell) {
     button->setMinimumWidth(128);
     button->setAutoRaise(false);
     button->setFocusPolicy(Qt::StrongFocus);
-    connect(button, &QToolButton::clicked, this, [this, id] {
-      choosing_ = true;
-      shell_.chooseModule(id);
-    });
+    button->installEventFilter(this);  // Enter opens the tool
+    connect(button, &QToolButton::clicked, this, [this, id] { choose(id); });
     row->addWidget(button);
   }
   column->addLayout(row);
   column->addStretch(1);
 
   auto* bottom = new QHBoxLayout;
-  auto* site = new QPushButton(qs(WebsiteAddressText), this);
+  auto* site = new QPushButton(qs(WebsiteAddressText), sky);
   site->setObjectName(QStringLiteral("Command1"));
   site->setToolTip(QStringLiteral("About the Lernova website"));
   connect(site, &QPushButton::clicked, this, [this] {
     choosing_ = true;
     shell_.openInfoFromLauncher(InfoId::SiteInfo);
   });
-  auto* edition = new QPushButton(QStringLiteral("Lernova Design Edition"), this);
+  auto* edition = new QPushButton(QStringLiteral("Lernova Design Edition"), sky);
   edition->setObjectName(QStringLiteral("Command3"));
   edition->setToolTip(QStringLiteral("About the full design edition"));
   connect(edition, &QPushButton::clicked, this, [this] {
     choosing_ = true;
     shell_.openInfoFromLauncher(InfoId::EditionInfo1);
   });
-  auto* help = new QPushButton(QStringLiteral("?"), this);
+  auto* help = new QPushButton(QStringLiteral("?"), sky);
   help->setObjectName(QStringLiteral("Help"));
   help->setFixedWidth(HelpButtonWidth);
-  connect(help, &QPushButton::clicked, this, [this] { shell_.showHelp(HelpId::Main); });
+  connect(help, &QPushButton::clicked, this, [this] { shell_.showHelp(HelpId::Main, this); });
   bottom->addWidget(site);
   bottom->addWidget(edition);
   bottom->addStretch(1);
   bottom->addWidget(help);
   column->addLayout(bottom);
+  addShortcuts();
 }
 
 void Launcher::buildFileMenu(QVBoxLayout* column) {
@@ -116,10 +153,39 @@ void Launcher::refreshFileMenu() {
   fillRecentDesigns(recentMenu_, document, this);
 }
 
-void Launcher::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  const int top = menuBar_->height();
-  p.drawPixmap(0, top, launcherPicture(QSize(width(), height() - top)));
+// As in every tool's window: Ctrl+1 .. Ctrl+5 for the five tools and F1 for the help.
+void Launcher::addShortcuts() {
+  int key = Qt::Key_1;
+  for (ModuleId id : ModuleLoadOrder) {
+    auto* go = new QAction(this);
+    go->setObjectName(QStringLiteral("LauncherTool%1").arg(key - Qt::Key_1 + 1));
+    go->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(key++)));
+    go->setShortcutContext(Qt::WindowShortcut);
+    connect(go, &QAction::triggered, this, [this, id] { choose(id); });
+    addAction(go);
+  }
+  auto* help = new QAction(this);
+  help->setObjectName(QStringLiteral("LauncherHelp"));
+  help->setShortcut(QKeySequence::HelpContents);
+  help->setShortcutContext(Qt::WindowShortcut);
+  connect(help, &QAction::triggered, this, [this] { shell_.showHelp(HelpId::Main, this); });
+  addAction(help);
+}
+
+void Launcher::choose(ModuleId id) {
+  if (choosing_) return;  // the launcher is on its way out
+  choosing_ = true;
+  shell_.chooseModule(id);
+}
+
+bool Launcher::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event))) {
+    if (auto* button = qobject_cast<QToolButton*>(watched); button && button->isEnabled()) {
+      button->click();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void Launcher::closeEvent(QCloseEvent* event) {

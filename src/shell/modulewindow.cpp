@@ -12,6 +12,7 @@
 
 #include "shell/designdocument.h"
 #include "shell/icons.h"
+#include "shell/kit/placement.h"
 #include "shell/kit/qtext.h"
 #include "shell/kit/sizes.h"
 #include "shell/kit/tooldialog.h"
@@ -88,7 +89,8 @@ void ModuleWindow::buildHelpMenu() {
   helpItem->setObjectName(QStringLiteral("HelpAction"));
   helpItem->setShortcut(QKeySequence::HelpContents);
   helpItem->setShortcutContext(Qt::WindowShortcut);
-  connect(helpItem, &QAction::triggered, this, [this] { shell_.showHelp(moduleInfo(id_).help); });
+  connect(helpItem, &QAction::triggered, this,
+          [this] { shell_.showHelp(moduleInfo(id_).help, this); });
   QAction* about = helpMenu->addAction(QStringLiteral("About Vireloft"));
   about->setObjectName(QStringLiteral("AboutAction"));
   connect(about, &QAction::triggered, this, [this] { showAbout(this); });
@@ -96,7 +98,8 @@ void ModuleWindow::buildHelpMenu() {
 }
 
 void ModuleWindow::addShortcuts() {
-  // Keyboard: Ctrl+1 .. Ctrl+5 show the five tools, Ctrl+Q ends the program as EXIT does.
+  // Keyboard: Ctrl+1 .. Ctrl+5 show the five tools, Ctrl+Q ends the program as EXIT does, F10
+  // opens the first menu of the menu bar (FILE), from where the arrow keys reach the others.
   int key = Qt::Key_1;
   for (ModuleId target : ModuleLoadOrder) {
     auto* go = new QAction(this);
@@ -110,6 +113,15 @@ void ModuleWindow::addShortcuts() {
   quit->setShortcutContext(Qt::WindowShortcut);
   connect(quit, &QAction::triggered, this, &ModuleWindow::exitProgram);
   addAction(quit);
+  auto* menus = new QAction(this);
+  menus->setObjectName(QStringLiteral("OpenMenuBar"));
+  menus->setShortcut(QKeySequence(Qt::Key_F10));
+  menus->setShortcutContext(Qt::WindowShortcut);
+  connect(menus, &QAction::triggered, this, [this] {
+    const QList<QAction*> items = menuBar()->actions();
+    if (!items.isEmpty()) menuBar()->setActiveAction(items.first());
+  });
+  addAction(menus);
 }
 
 void ModuleWindow::buildContent() {
@@ -158,7 +170,8 @@ QLayout* ModuleWindow::buildButtonRow(QWidget* central) {
   QPushButton* help = kit::commandButton(central, QStringLiteral("Help"), QStringLiteral("?"));
   help->setFixedWidth(HelpButtonWidth);
   help->setAccessibleName(QStringLiteral("Help"));
-  connect(help, &QPushButton::clicked, this, [this] { shell_.showHelp(moduleInfo(id_).help); });
+  connect(help, &QPushButton::clicked, this,
+          [this] { shell_.showHelp(moduleInfo(id_).help, this); });
   row->addWidget(help);
   return row;
 }
@@ -200,6 +213,44 @@ void ModuleWindow::refreshFileMenu() {
   DesignDocument& document = shell_.document();
   recoverItem_->setEnabled(document.hasRecoveryCopy());
   fillRecentDesigns(recentMenu_, document, this);
+}
+
+QSize ModuleWindow::firstSize() const {
+  const int menu = menuBar()->sizeHint().height();
+  const QSize laidOut(pixelsFromTwips(ModuleClientWidth),
+                      pixelsFromTwips(ModuleClientHeight) + menu);
+  // What the content needs not to scroll, in the font in use (a desktop's larger font needs more).
+  const auto* scroller = static_cast<const QScrollArea*>(centralWidget());
+  const QSize content = scroller->widget()->minimumSizeHint() + QSize(0, menu);
+  return laidOut.expandedTo(content);
+}
+
+void ModuleWindow::setVisible(bool visible) {
+  if (visible && !sized_) {
+    sized_ = true;
+    kit::resizeToFit(this, firstSize());
+  }
+  QMainWindow::setVisible(visible);
+}
+
+void ModuleWindow::takePlaceOf(const QWidget& previous) {
+  sized_ = true;
+  const Qt::WindowStates whole = Qt::WindowMaximized | Qt::WindowFullScreen;
+  if (!qobject_cast<const ModuleWindow*>(&previous)) {
+    // After the launcher: at its corner, in the window's own first size.
+    kit::resizeToFit(this, firstSize());
+    move(previous.pos());
+    kit::keepOnScreen(this);
+    return;
+  }
+  if (previous.windowState() & whole) {
+    setGeometry(previous.normalGeometry());
+    setWindowState((windowState() & ~whole) | (previous.windowState() & whole));
+    return;
+  }
+  setWindowState(windowState() & ~whole);
+  resize(previous.size());
+  move(previous.pos());
 }
 
 void ModuleWindow::exitProgram() {

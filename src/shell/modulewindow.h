@@ -5,9 +5,9 @@
 //
 // Beside the frame: a "FILE" menu first (design files: New, Open..., Save, Save As..., Recent
 // Designs, Recover Last Design; see designdocument.h), a "HELP" menu last (this tool's help, F1;
-// "About Vireloft"), Ctrl+1 .. Ctrl+5 for the five tools, Ctrl+Q as EXIT, and a content that
-// scrolls when the screen is too small. EXIT, Ctrl+Q and the close box first let the user save
-// changes not saved to the design's file, or stay.
+// "About Vireloft"), Ctrl+1 .. Ctrl+5 for the five tools, Ctrl+Q as EXIT, F10 for the menus, and a
+// content that scrolls when the screen is too small. EXIT, Ctrl+Q and the close box first let the
+// user save changes not saved to the design's file, or stay.
 //
 // While one of its tool dialogs is open (waitFor) the window takes no input; the dialog and the
 // window's other tool windows stay usable, and whatever closes the dialog enables the window again
@@ -45,6 +45,15 @@ class ModuleWindow : public QMainWindow {
   // module's own menus are, and the same menu on every later call. The simulators list their
   // curves window in it; the program adds its views of the whole design to every window's.
   QMenu* viewMenu();
+
+  // The size the window first opens at: the size it is laid out for (an 800 x 600 screen), or more
+  // where its content needs more in the font in use; on screen, never more than the free area of
+  // the screen (the content scrolls in what there is).
+  QSize firstSize() const;
+  // Opens where `previous` is: a tool's window in its place and size (maximised if it was), the
+  // launcher at its corner in this window's own first size.
+  void takePlaceOf(const QWidget& previous);
+  void setVisible(bool visible) override;
 
   // The high-flow note of a simulator window (kit::highFlowNote); null on the other windows.
   // The shell shows and hides it (Shell::UpdateHighFlowWarning).
@@ -90,6 +99,7 @@ class ModuleWindow : public QMainWindow {
   QMenu* viewMenu_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   QAction* recoverItem_ = nullptr;
+  bool sized_ = false;  // the first size was given (or the place of another window taken)
   QMetaObject::Connection waitClosing_;  // the dialog waited for starts to close
   QMetaObject::Connection waitClosed_;   // the dialog waited for is hidden
 };

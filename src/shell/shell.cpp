@@ -9,6 +9,7 @@
 #include "shell/infowindows.h"
 #include "shell/kit/frames.h"
 #include "shell/kit/keyboard.h"
+#include "shell/kit/placement.h"
 #include "shell/kit/qtext.h"
 #include "shell/launcher.h"
 #include "shell/modulewindow.h"
@@ -79,7 +80,7 @@ void Shell::reloadModules() {
     if (!old) continue;
     ModuleWindow* fresh = createModule(id);
     if (old->isVisible()) {
-      fresh->setGeometry(old->geometry());
+      fresh->takePlaceOf(*old);
       fresh->show();
       fresh->raise();
       fresh->activateWindow();
@@ -103,20 +104,28 @@ void Shell::refreshTitles() {
   }
 }
 
-void Shell::showModule(ModuleId id) {
+void Shell::showModule(ModuleId id) { showModuleAfter(id, windowOnScreen(module(id))); }
+
+void Shell::showModuleAfter(ModuleId id, QWidget* previous) {
   ModuleWindow* window = loadModule(id);
+  if (previous && previous != window && !window->isVisible()) window->takePlaceOf(*previous);
   window->show();
   window->raise();
   window->activateWindow();
+}
+
+QWidget* Shell::windowOnScreen(const QWidget* except) const {
+  for (const auto& m : modules_)
+    if (m && m != except && m->isVisible()) return m;
+  if (launcher_ && launcher_->isVisible()) return launcher_;
+  return nullptr;
 }
 
 void Shell::switchModule(ModuleWindow& from, ModuleId to) {
   // A command of a window no longer on screen comes too late: another tool has taken its place.
   if (from.moduleId() == to || !from.isVisible()) return;
   // The next tool takes the place and size of the one it replaces.
-  ModuleWindow* next = loadModule(to);
-  next->setGeometry(from.geometry());
-  showModule(to);
+  showModuleAfter(to, &from);
   from.hide();
 }
 
@@ -157,9 +166,12 @@ void Shell::UpdateHighFlowWarning(ModuleId caller, bool show) {
 
 HelpWindow* Shell::help(HelpId id) const { return helps_[static_cast<int>(id)]; }
 
-void Shell::showHelp(HelpId id) {
+void Shell::showHelp(HelpId id, QWidget* over) {
   auto& slot = helps_[static_cast<int>(id)];
-  if (!slot) slot = new HelpWindow(id, *this);
+  if (!slot) {
+    slot = new HelpWindow(id, *this);
+    if (over) kit::centreOn(slot, over->window());
+  }
   slot->show();
   slot->raise();
   slot->activateWindow();

@@ -49,7 +49,9 @@ class Shell : public QObject {
 
   ModuleWindow* module(ModuleId id) const;  // null while not loaded
   ModuleWindow* loadModule(ModuleId id);    // loads it when needed, without showing it
-  void showModule(ModuleId id);             // loads when needed, shows and activates
+  // Loads when needed, shows and activates. A tool that comes on screen takes the place of the
+  // tool on screen before it (or opens where the launcher is).
+  void showModule(ModuleId id);
   void switchModule(ModuleWindow& from, ModuleId to);
   void chooseModule(ModuleId id);  // a module button of the launcher
   void LoadAllModules();
@@ -69,7 +71,8 @@ class Shell : public QObject {
   void refreshTitles();
 
   HelpWindow* help(HelpId id) const;  // null while not loaded
-  void showHelp(HelpId id);
+  // Shows the help window; one that is not loaded opens over the middle of `over`.
+  void showHelp(HelpId id, QWidget* over = nullptr);
 
   QWidget* info(InfoId id) const;  // null while not loaded
   void openInfoFromLauncher(InfoId id);
@@ -94,6 +97,9 @@ class Shell : public QObject {
   void unload(QWidget* window);
   void endWhenNothingIsShown();
   ModuleWindow* createModule(ModuleId id);
+  void showModuleAfter(ModuleId id, QWidget* previous);
+  // The window a tool coming on screen replaces: a tool on screen, else the launcher.
+  QWidget* windowOnScreen(const QWidget* except) const;
   QPointer<QWidget>& infoSlot(InfoId id);
 
   std::array<QPointer<ModuleWindow>, ModuleCount> modules_;

@@ -24,6 +24,14 @@ std::string FlowShareText(std::string_view name, bool on, double flow) {
   return text;
 }
 
+std::string ChartSubjectText(std::string_view subject, std::string_view circulator) {
+  if (subject.empty()) return std::string(circulator);
+  std::string text(subject);
+  text += ", circulator ";
+  text += circulator;
+  return text;
+}
+
 std::string AxisLabelFormat(double step) {
   const int decimals =
       step > 0.0 ? std::clamp(static_cast<int>(-std::floor(std::log10(step) + 1e-9)), 0, 6) : 0;

@@ -1,6 +1,7 @@
 #include "circuit/circuitwindow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QChart>
 #include <QComboBox>
@@ -528,6 +529,51 @@ class CircuitWindowTest : public QObject {
     enter("Threshold", "0.5");
     QCOMPARE(text("Threshold"), QStringLiteral("0.8"));
     QCOMPARE(beeps() - before, 2);
+  }
+
+  // The threshold's tip gives the selected valve's range as the field writes it.
+  void theThresholdTipGivesTheValvesRangeWithoutFloatNoise() {
+    click("BypassOnOption");
+    auto* threshold = find<NumericField>(window_, "Threshold");
+    QCOMPARE(threshold->acceptedText(), QStringLiteral("Accepted: 1.42 to 8.52 psi"));
+    list("Bypasscombo")->setCurrentIndex(7);  // "Oventrop 1085006 & 1085206 (3/4)"
+    QCOMPARE(threshold->acceptedText(), QStringLiteral("Accepted: 0.73 to 7.3 psi"));
+  }
+
+  // A screen reader's view of the results: each says what it is (not only its number) and cannot
+  // be edited.
+  void everyResultIsNamedForWhatItIsAndReadOnly() {
+    enter("NumberofBranchestxt", "3");
+    click("BypassOnOption");
+    click("Defineheader");
+    item("ShowResistance")->trigger();
+    const QList<std::pair<const char*, const char*>> named = {
+        {"BTUHR(0)", "Branch 1 heat output, Btu/hr"},
+        {"FlowrateBranch(2)", "Branch 3 flow rate, GPM"},
+        {"CVvalue(1)", "Branch 2 balancing valve Cv"},
+        {"FlowrateBranch(12)", "Bypass flow rate, GPM"},
+        {"Label15(0)", "Branch 1 resistance"},
+        {"Label15(13)", "Header 2 resistance"},
+        {"Label15(24)", "Common piping resistance"},
+        {"SysFlowrateTxt", "System Flow"},
+    };
+    for (const auto& [name, spoken] : named) {
+      QAccessibleInterface* ax =
+          QAccessible::queryAccessibleInterface(find<QWidget>(window_, name));
+      QCOMPARE(ax->text(QAccessible::Name), QString::fromUtf8(spoken));
+    }
+    QStringList names;
+    for (QWidget* w : window_->findChildren<QWidget*>()) {
+      if (w->window() != window_ || !(qobject_cast<ResultBox*>(w) || qobject_cast<ResultLabel*>(w)))
+        continue;
+      QAccessibleInterface* ax = QAccessible::queryAccessibleInterface(w);
+      const QString name = ax->text(QAccessible::Name).trimmed();
+      QVERIFY2(!name.isEmpty() && name.front().isLetter(),
+               qPrintable(w->objectName() + ": " + name));
+      QVERIFY2(ax->state().readOnly, qPrintable(w->objectName()));
+      QVERIFY2(!names.contains(name), qPrintable(w->objectName() + ": " + name));
+      names << name;
+    }
   }
 
   void balancingSlidersSetTheValvesAndTheirCv() {

@@ -1,6 +1,7 @@
 #include "roomload/roomloadwindow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -651,6 +652,16 @@ class RoomLoadWindowTest : public QObject {
     QObject* control = findNamed(window_, name);
     QVERIFY(control);
     QCOMPARE(shownCaption(control), caption);
+  }
+
+  // The two buttons with one caption tell a screen reader which calculator each opens.
+  void theTwoCalculatorButtonsAreToldApart() {
+    const auto spoken = [this](const char* name) {
+      return QAccessible::queryAccessibleInterface(find<QWidget>(window_, name))
+          ->text(QAccessible::Name);
+    };
+    QCOMPARE(spoken("AreaVolume(0)"), QStringLiteral("Area Volume Calculator, conduction areas"));
+    QCOMPARE(spoken("AreaVolume(1)"), QStringLiteral("Area Volume Calculator, room volume"));
   }
 
   void theRoomListHeaderAndEveryResultControlExist() {

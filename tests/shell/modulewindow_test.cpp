@@ -5,9 +5,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "shell/designdocument.h"
 #include "shell/helpwindow.h"
 #include "shell/kit/feedback.h"
 #include "shell/kit/numericfield.h"
@@ -233,6 +235,93 @@ class ModuleWindowTest : public QObject {
       QVERIFY2(scroller->viewport()->rect().contains(shown.bottomLeft()),
                qPrintable(window->objectName() + QLatin1Char(' ') + bottom->objectName()));
     }
+  }
+
+  // F10 opens the first menu of the menu bar, FILE; the arrow keys reach the others from there.
+  void f10OpensTheFileMenu() {
+    ModuleWindow* window = show(ModuleId::Circuit);
+    QTest::keyClick(window, Qt::Key_F10);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() != nullptr, 2000);
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("FileMenu"));
+    QApplication::activePopupWidget()->close();
+  }
+
+  // A desktop's larger font: each window opens at the size its content needs in it (within the
+  // screen), not clipped to the size it is laid out for in the usual font.
+  void aLargerFontOpensLargerWindowsThatNeedNoScrolling() {
+    fixture_.tearDown();
+    const QFont usual = QApplication::font();
+    QFont larger = usual;
+    larger.setPointSizeF(usual.pointSizeF() * 1.25);
+    QApplication::setFont(larger);
+    fixture_.makeShell().LoadAllModules();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (ModuleId id : vireloft::shell::ModuleLoadOrder) {
+      ModuleWindow* window = show(id);
+      auto* scroller = find<QScrollArea>(window, "moduleScroller");
+      const QSize least = scroller->widget()->minimumSizeHint();
+      const QSize room = scroller->maximumViewportSize();
+      // Where the screen had room, nothing scrolls; where it had not, the window fills it.
+      const bool fits = least.width() <= room.width() && least.height() <= room.height();
+      const bool fillsScreen = window->frameGeometry().width() >= screen.width() - 8 ||
+                               window->frameGeometry().height() >= screen.height() - 40;
+      QVERIFY2(fits || fillsScreen, qPrintable(QStringLiteral("%1 needs %2 x %3 of %4 x %5")
+                                                   .arg(window->objectName())
+                                                   .arg(least.width())
+                                                   .arg(least.height())
+                                                   .arg(room.width())
+                                                   .arg(room.height())));
+      window->hide();
+    }
+    fixture_.tearDown();
+    QApplication::setFont(usual);
+  }
+
+  // Every tool takes the place of the one before it, also the first one after a design was
+  // opened, and a maximised one hands on its state.
+  void aToolTakesThePlaceOfTheToolBeforeItAfterADesignIsOpened() {
+    ModuleWindow* fluids = show(ModuleId::Fluids);
+    fluids->move(97, 61);
+    QTRY_COMPARE_WITH_TIMEOUT(fluids->pos(), QPoint(97, 61), 2000);
+    const QRect place = fluids->frameGeometry();
+    fixture_.shell()->document().openFile(
+        fluids, QStringLiteral(VIRELOFT_SOURCE_DIR "/docs/example.vireloft"));
+    QTest::keyClick(fluids, Qt::Key_1, Qt::ControlModifier);
+    ModuleWindow* room = fixture_.shell()->module(ModuleId::RoomLoad);
+    QTRY_VERIFY_WITH_TIMEOUT(room->isVisible(), 2000);
+    QCOMPARE(room->frameGeometry(), place);
+
+    room->showMaximized();
+    QTRY_VERIFY_WITH_TIMEOUT(room->isMaximized(), 2000);
+    fixture_.shell()->switchModule(*room, ModuleId::Circuit);
+    ModuleWindow* circuit = fixture_.shell()->module(ModuleId::Circuit);
+    QVERIFY(circuit->isVisible());
+    QVERIFY(circuit->isMaximized());
+    circuit->showNormal();
+    QTRY_VERIFY_WITH_TIMEOUT(!circuit->isMaximized(), 2000);
+    QCOMPARE(circuit->frameGeometry().topLeft(), place.topLeft());
+  }
+
+  // The help and the area calculator open over the middle of their window.
+  void helpAndCalculatorOpenOverTheMiddleOfTheirWindow() {
+    ModuleWindow* room = show(ModuleId::RoomLoad);
+    room->move(40, 30);
+    QTRY_COMPARE_WITH_TIMEOUT(room->pos(), QPoint(40, 30), 2000);
+    const QPoint middle = room->frameGeometry().center();
+    QTest::keyClick(room, Qt::Key_F1);
+    QWidget* help = fixture_.shell()->help(HelpId::RoomLoad);
+    QVERIFY(help && help->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT((help->frameGeometry().center() - middle).manhattanLength() <= 4,
+                             2000);
+    help->hide();
+
+    activate(room);
+    find<QPushButton>(room, "AreaVolume(1)")->click();
+    QWidget* calculator = topLevel(QStringLiteral("AreaVolumeCalc"));
+    QVERIFY(calculator);
+    QTRY_VERIFY_WITH_TIMEOUT((calculator->frameGeometry().center() - middle).manhattanLength() <= 4,
+                             2000);
+    calculator->close();
   }
 };
 

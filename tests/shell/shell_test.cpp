@@ -1,13 +1,16 @@
 #include "shell/shell.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 #include "shell/helpwindow.h"
+#include "shell/kit/placement.h"
 #include "shell/launcher.h"
 #include "shell/modulewindow.h"
 #include "support/shellfixture.h"
@@ -159,6 +162,71 @@ class ShellTest : public QObject {
     QCOMPARE(fixture_.quits(), 0);
     shell_->help(HelpId::Main)->close();
     QCOMPARE(fixture_.quits(), 1);
+  }
+
+  // From the keyboard: the launcher opens with its first tool focused, and the focused tool shows
+  // a ring; Enter opens the tool that has the focus.
+  void theLauncherShowsItsFocusAndEnterOpensTheFocusedTool() {
+    shell_->start();
+    QWidget* launcher = shell_->launcher();
+    activate(launcher);
+    auto* first = find<QToolButton>(launcher, "HeatLoadCMD");
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), first, 2000);
+    auto* circuit = find<QToolButton>(launcher, "CircalcCMD");
+    const QColor ring = circuit->palette().color(QPalette::Highlight);
+    const auto edge = [](QWidget* w) {
+      const QImage image = w->grab().toImage();
+      return QColor(image.pixel(1, image.height() / 2));
+    };
+    QVERIFY(edge(circuit) != ring);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), circuit, 2000);
+    QCOMPARE(edge(circuit), ring);
+    QTest::keyClick(circuit, Qt::Key_Return);
+    QVERIFY(shell_->module(ModuleId::Circuit) && shell_->module(ModuleId::Circuit)->isVisible());
+    QVERIFY(!shell_->launcher());
+    QCOMPARE(visibleWindows(), QStringList{"Circalc"});
+  }
+
+  // Ctrl+1 .. Ctrl+5 open the five tools from the launcher as from a tool; F1 opens the help.
+  void theLauncherTakesCtrlDigitsAndF1_data() {
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<QString>("window");
+    for (int i = 0; i < 5; ++i)
+      QTest::newRow(WindowNames[i]) << i + 1 << QString::fromLatin1(WindowNames[i]);
+  }
+  void theLauncherTakesCtrlDigitsAndF1() {
+    QFETCH(int, digit);
+    QFETCH(QString, window);
+    shell_->start();
+    QWidget* launcher = shell_->launcher();
+    activate(launcher);
+    QTest::keyClick(launcher, Qt::Key_F1);
+    QTRY_VERIFY_WITH_TIMEOUT(shell_->help(HelpId::Main) && shell_->help(HelpId::Main)->isVisible(),
+                             2000);
+    QVERIFY(launcher->isVisible());  // the help comes beside it
+    activate(launcher);
+    QTest::keyClick(launcher, static_cast<Qt::Key>(Qt::Key_0 + digit), Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(topLevel(window) != nullptr, 2000);
+    QVERIFY(!shell_->launcher());
+    shell_->help(HelpId::Main)->close();
+  }
+
+  // The first tool opens where the launcher was, also when a design was opened behind it.
+  void theChosenToolOpensWhereTheLauncherWas() {
+    shell_->start();
+    QWidget* launcher = shell_->launcher();
+    activate(launcher);
+    launcher->move(53, 41);
+    QTRY_COMPARE_WITH_TIMEOUT(launcher->pos(), QPoint(53, 41), 2000);
+    find<QAbstractButton>(launcher, "HeatLoadCMD")->click();
+    QWidget* room = shell_->module(ModuleId::RoomLoad);
+    // At the launcher's corner, as far as the screen has room for the tool there.
+    const QRect screen = room->screen()->availableGeometry();
+    QCOMPARE(room->pos(), vireloft::shell::kit::inside(
+                              QRect(QPoint(53, 41), room->frameGeometry().size()), screen));
+    QVERIFY(screen.contains(room->frameGeometry()));
   }
 
   void theWebsiteItemOpensTheMakersAddress() {

@@ -15,6 +15,7 @@ namespace vireloft::shell::kit {
 enum class Tone {
   Result,   // result boxes and result labels: light blue on a light palette
   Warning,  // warning frames: orange
+  Marked,   // the one control of a group marked as the one in use: red
 };
 
 struct ColourPair {
@@ -28,6 +29,15 @@ bool isDark(const QPalette& palette);
 double contrastRatio(const QColor& a, const QColor& b);
 // The background of `tone` for `palette`, with black or white text, whichever contrasts more.
 ColourPair colours(Tone tone, const QPalette& palette);
+// The least contrast of a text against what is painted behind it.
+constexpr double ReadableContrast = 4.5;
+// The selected entry of a list: the palette's highlight with its highlighted text, the highlight
+// made darker (for a light text) or lighter (for a dark one) as far as the text needs to read.
+// Many themes pair a mid blue with white (3.7 : 1).
+ColourPair selectionColours(const QPalette& palette);
+// Gives the list `view` the selection colours of selectionColours, now and whenever the
+// application palette changes.
+void readableSelection(QWidget* view);
 // The program's pictures are drawings on paper: each picture first fills its whole area with
 // the paper colour and draws its lines and marks in ink, so they read the same in a light and in
 // a dark theme.
@@ -36,6 +46,10 @@ struct PictureColours {
   QColor ink;
 };
 PictureColours pictureColours();
+// Gives `picture`, a picture on paper with captions and results standing on it, the picture's
+// colours: whatever the palette, the texts on it are ink on the paper (the controls with a
+// background of their own, fields, lists, buttons and result boxes, keep theirs).
+void onPaper(QWidget* picture);
 
 // The colours of the circuit drawing. Unlike the pictures on paper, the circuit drawing is the
 // window's own surface: the circuit's controls sit on it, so it follows the palette as they do.
@@ -61,8 +75,13 @@ struct ChartColours {
   QColor system;    // the system curve
   QColor point;     // the operating point
   QColor highFlow;  // the high-flow region, partly transparent
+  QColor ink;       // texts on the background
 };
 ChartColours chartColours(bool dark);
+
+// The ring drawn around a control that has the keyboard focus where the style's own mark is hard
+// to see (the launcher's tools, on its picture): the palette's highlight.
+QColor focusRing(const QPalette& palette);
 
 // The bars of a bar graph: a red fill (background) with a dark red outline (text), readable on
 // light and dark windows alike.
@@ -70,9 +89,21 @@ ColourPair barColours();
 // Gives `widget` the colours of `tone` now and whenever the application palette changes; a widget
 // painted again takes the tone it was given last.
 void paint(QWidget* widget, Tone tone);
+// Gives a widget painted with paint() the colours of the palette around it again.
+void unpaint(QWidget* widget);
 
-// Texts drawn over the program's own dark pictures (launcher and information windows), whose
-// colours do not follow the palette.
+// The picture behind the launcher and the information windows: a sky from `top` to `bottom`,
+// with the texts on it (onPicture) in `text` and `link`. Its colours do not follow the palette;
+// the sky stays dark enough at every height for its texts to read.
+struct SkyColours {
+  QColor top;
+  QColor bottom;
+  QColor text;  // white
+  QColor link;  // light yellow
+};
+SkyColours skyColours();
+
+// Texts drawn over the sky (launcher and information windows).
 enum class PictureText {
   Body,     // white, larger
   Caption,  // white

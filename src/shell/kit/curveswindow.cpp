@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLineSeries>
 #include <QPainter>
@@ -27,6 +28,7 @@
 #include "shell/kit/filesaving.h"
 #include "shell/kit/frames.h"
 #include "shell/kit/keyboard.h"
+#include "shell/kit/placement.h"
 #include "shell/kit/qtext.h"
 #include "shell/kit/results.h"
 #include "shell/kit/sizes.h"
@@ -35,10 +37,10 @@
 namespace vireloft::shell {
 namespace {
 
-constexpr qreal CurveWidth = 2.5;     // px, the two curves
-constexpr qreal PointSize = 12.0;     // px, the operating point's mark
-constexpr QPoint FirstPlace{48, 48};  // px from the simulator window's corner, at first showing
-constexpr int FlowSpacing = 24;       // px between the flows of the branches
+constexpr qreal CurveWidth = 2.5;  // px, the two curves
+constexpr qreal PointSize = 12.0;  // px, the operating point's mark
+constexpr int FlowSpacing = 24;    // px between the flows of the branches
+constexpr int CaptionMargin = 8;   // px around the texts under the chart in its picture
 const QString SaveTitle = QStringLiteral("Save Chart");
 
 QList<QPointF> points(const models::Curve& curve) {
@@ -61,6 +63,26 @@ QString askForFile(QWidget* parent, const QString& suggested) {
   dialog.selectFile(suggested);
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.selectedFiles().value(0);
+}
+
+// Makes the folder `path` (with the folders above it) where it does not exist; why it could not,
+// naming the folder, when it could not.
+QString makeFolder(const QString& path) {
+  const QFileInfo folder(path);
+  if (folder.isDir()) return {};
+  if (QDir().mkpath(path)) return {};
+  // The nearest part of the path that exists tells why.
+  QFileInfo existing = folder;
+  while (!existing.exists() && existing.absolutePath() != existing.absoluteFilePath())
+    existing = QFileInfo(existing.absolutePath());
+  const QString shown = QDir::toNativeSeparators(folder.absoluteFilePath());
+  if (existing.exists() && !existing.isDir())
+    return QStringLiteral("the folder %1 cannot be made: %2 is a file")
+        .arg(shown, QDir::toNativeSeparators(existing.absoluteFilePath()));
+  if (existing.exists() && !existing.isWritable())
+    return QStringLiteral("the folder %1 cannot be made: %2 may not be written to")
+        .arg(shown, QDir::toNativeSeparators(existing.absoluteFilePath()));
+  return QStringLiteral("the folder %1 cannot be made").arg(shown);
 }
 
 }  // namespace
@@ -118,7 +140,9 @@ CurvesWindow::CurvesWindow(QWidget* owner, const QString& name, const QString& t
   buttons->addWidget(save);
   column->addLayout(buttons);
 
-  resize(pixelsFromTwips(CurvesWindowWidth), pixelsFromTwips(CurvesWindowHeight));
+  setMinimumSize(pixelsFromTwips(CurvesWindowLeast), pixelsFromTwips(CurvesWindowLeastHeight));
+  kit::resizeToFit(this,
+                   QSize(pixelsFromTwips(CurvesWindowWidth), pixelsFromTwips(CurvesWindowHeight)));
   chooseFile_ = [this](QWidget* parent) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return askForFile(parent, QDir(folder).filePath(objectName() + QStringLiteral(".png")));
@@ -223,20 +247,64 @@ kit::ResultLabel* CurvesWindow::flowLabel(std::size_t i) {
   return flowLabels_[i];
 }
 
-QImage CurvesWindow::chartImage() const { return view_->grab().toImage(); }
+QStringList CurvesWindow::captionLines() const {
+  QStringList lines{
+      qs(text::ChartSubjectText(curves_.subject, curves_.circulator)),
+      qs(text::OperatingPointText(curves_.operatingPoint.flow, curves_.operatingPoint.head))};
+  QStringList flows;
+  for (const models::FlowShare& share : curves_.flows)
+    flows << qs(text::FlowShareText(share.name, share.on, share.flow));
+  if (!flows.isEmpty()) lines << flows.join(QStringLiteral("    "));
+  return lines;
+}
+
+int CurvesWindow::captionHeight() const {
+  return 2 * CaptionMargin +
+         static_cast<int>(captionLines().size()) * QFontMetrics(font()).lineSpacing();
+}
+
+void CurvesWindow::paintCaption(QPainter& painter, const QRect& band) const {
+  const kit::ChartColours colours = kit::chartColours(themeDark_ == 1);
+  painter.fillRect(band, colours.paper);
+  painter.setPen(colours.ink);
+  painter.setFont(font());
+  const QFontMetrics metrics(font());
+  int y = band.top() + CaptionMargin;
+  for (const QString& line : captionLines()) {
+    painter.drawText(QRect(band.left() + CaptionMargin, y, band.width() - 2 * CaptionMargin,
+                           metrics.lineSpacing()),
+                     Qt::AlignLeft | Qt::AlignVCenter, line);
+    y += metrics.lineSpacing();
+  }
+}
+
+QImage CurvesWindow::chartImage() const {
+  const QImage chart = view_->grab().toImage();
+  const qreal ratio = chart.devicePixelRatio();
+  const QSize size(view_->width(), view_->height() + captionHeight());
+  QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  QPainter painter(&image);
+  painter.drawImage(QPoint(0, 0), chart);
+  paintCaption(painter, QRect(0, view_->height(), size.width(), captionHeight()));
+  painter.end();
+  return image;
+}
 
 void CurvesWindow::copyChart() { QGuiApplication::clipboard()->setImage(chartImage()); }
 
 bool CurvesWindow::writeSvg(QIODevice& device) const {
   QSvgGenerator svg;
   svg.setOutputDevice(&device);
-  const QSize size = view_->size();
+  const QSize size(view_->width(), view_->height() + captionHeight());
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setTitle(windowTitle());
+  svg.setDescription(captionLines().join(QLatin1Char('\n')));
   QPainter painter;
   if (!painter.begin(&svg)) return false;
   view_->render(&painter);
+  paintCaption(painter, QRect(0, view_->height(), size.width(), captionHeight()));
   return painter.end();
 }
 
@@ -247,14 +315,16 @@ bool CurvesWindow::saveChart() {
   const bool svg = suffix.compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
   if (!svg && suffix.compare(QStringLiteral("png"), Qt::CaseInsensitive) != 0)
     name += QStringLiteral(".png");
-  // The picture is made whole in memory, then saved in the file's place.
-  QBuffer picture;
-  picture.open(QIODevice::WriteOnly);
-  QString problem;
-  if (!(svg ? writeSvg(picture) : chartImage().save(&picture, "PNG"))) {
-    problem = QStringLiteral("the chart could not be drawn");
-  } else {
-    problem = kit::saveFile(name, picture.data());
+  // A folder that does not exist yet is made; the picture is made whole in memory, then saved in
+  // the file's place.
+  QString problem = makeFolder(QFileInfo(name).absolutePath());
+  if (problem.isEmpty()) {
+    QBuffer picture;
+    picture.open(QIODevice::WriteOnly);
+    if (!(svg ? writeSvg(picture) : chartImage().save(&picture, "PNG")))
+      problem = QStringLiteral("the chart could not be drawn");
+    else
+      problem = kit::saveFile(name, picture.data());
   }
   if (problem.isEmpty()) return true;
   showMessage(this, SaveTitle,
@@ -268,7 +338,7 @@ void CurvesWindow::open() {
   if (!place_.isEmpty()) {
     restoreGeometry(place_);
   } else if (!testAttribute(Qt::WA_Moved)) {
-    move(owner_->geometry().topLeft() + FirstPlace);
+    kit::placeBeside(this, owner_);  // the chart beside its simulator, both in sight
   }
   show();
   raise();

@@ -7,7 +7,9 @@
 // It is a window of its own beside its simulator window (a child window of it), shown and hidden
 // by its checkable item (showAction(): "Pump and System Curves", Ctrl+K), which the simulator puts
 // in its VIEW menu. Closing the window unchecks the item. It hides while its simulator window is
-// hidden and comes back with it; it keeps its size and place while the program runs.
+// hidden and comes back with it; it keeps its size and place while the program runs. It first
+// opens beside its simulator window, not over it (where the screen has room), and is never made
+// smaller than the chart and its texts need to read.
 //
 // The simulator hands it the curves of each recalculation with setCurves, and only while it is
 // visible; when it is shown it asks for the latest ones (wanted). Every setCurves replaces the
@@ -15,6 +17,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "models/pumpcurves.h"
 
 class QAction;
+class QPainter;
 class QAreaSeries;
 class QChart;
 class QChartView;
@@ -53,14 +57,18 @@ class CurvesWindow : public QWidget {
   const models::PumpSystemCurves& curves() const { return curves_; }
 
   QChart* chart() const { return chart_; }
-  // The chart as a picture, as "Copy Chart" and a PNG file have it.
+  // The chart as a picture, as "Copy Chart" and a PNG file have it: the chart with, under it, what
+  // it is of (the zone or the circuit, and the circulator), the operating point and the flows.
   QImage chartImage() const;
+  // Those texts under the chart, one line each.
+  QStringList captionLines() const;
 
   // "Copy Chart": the chart picture goes to the clipboard.
   void copyChart();
   // "Save Chart…": asks for a file and writes the chart to it, as SVG for a name ending in
-  // ".svg" and otherwise as PNG (".png" added to a name without it). A file that cannot be
-  // written is reported in a message box. True when a file was written.
+  // ".svg" and otherwise as PNG (".png" added to a name without it), making its folder where it
+  // does not exist. A file that cannot be written is reported in a message box, with the path and
+  // why. True when a file was written.
   bool saveChart();
   // Replaces the file dialog (tests pass the name straight in).
   void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
@@ -82,6 +90,8 @@ class CurvesWindow : public QWidget {
   void applyTheme();
   void setAxis(QValueAxis* axis, const models::ChartAxis& scale);
   bool writeSvg(QIODevice& device) const;
+  int captionHeight() const;
+  void paintCaption(QPainter& painter, const QRect& band) const;
   kit::ResultLabel* flowLabel(std::size_t i);
 
   QWidget* owner_;

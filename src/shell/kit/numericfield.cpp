@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QValidator>
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -104,23 +103,32 @@ QString NumericField::acceptedText() const {
     return maxChars_ > 0 ? QStringLiteral("Any text up to %1 characters").arg(maxChars_)
                          : QStringLiteral("Any text");
   }
-  std::optional<double> lower;
-  std::optional<double> upper;
+  // A limit the rule compares in single precision is written as the field writes such a value:
+  // the shortest text of the single value (1.42, not 1.4199999570846558).
+  struct Limit {
+    double value;
+    bool single;
+    QString text() const {
+      return qs(single ? text::shortestText(static_cast<float>(value))
+                       : text::canonicalText(value));
+    }
+  };
+  std::optional<Limit> lower;
+  std::optional<Limit> upper;
   for (const fields::Check& check : rule_.checks) {
     if (!check.limit) continue;
-    const double limit = check.limit();
+    const Limit limit{check.limit(), check.singlePrecision};
     if (check.test == fields::Check::Test::Below) {
-      lower = lower ? std::max(*lower, limit) : limit;
+      if (!lower || limit.value > lower->value) lower = limit;
     } else {
-      upper = upper ? std::min(*upper, limit) : limit;
+      if (!upper || limit.value < upper->value) upper = limit;
     }
   }
   const QString unit = unit_.isEmpty() ? QString() : QLatin1Char(' ') + unit_;
-  auto number = [](double v) { return qs(text::canonicalText(v)); };
   if (lower && upper)
-    return QStringLiteral("Accepted: %1 to %2%3").arg(number(*lower), number(*upper), unit);
-  if (lower) return QStringLiteral("Accepted: %1 or more%2").arg(number(*lower), unit);
-  if (upper) return QStringLiteral("Accepted: up to %1%2").arg(number(*upper), unit);
+    return QStringLiteral("Accepted: %1 to %2%3").arg(lower->text(), upper->text(), unit);
+  if (lower) return QStringLiteral("Accepted: %1 or more%2").arg(lower->text(), unit);
+  if (upper) return QStringLiteral("Accepted: up to %1%2").arg(upper->text(), unit);
   return QStringLiteral("Any number%1").arg(unit);
 }
 
@@ -197,7 +205,9 @@ void NumericField::runRule() {
       showMessage(window(), qs(feedback.message.title), qs(feedback.message.text));
     }
   }
-  if (rule_.reselect) selectStart();
+  // Selected again for the next entry while the field has the focus; a field that lost it shows
+  // no selection, and the focus selects its text again when it comes back.
+  if (rule_.reselect && hasFocus()) selectStart();
 }
 
 void NumericField::focusInEvent(QFocusEvent* event) {

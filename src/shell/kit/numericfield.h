@@ -10,8 +10,10 @@
 //   validated at the latest when the focus is next anywhere else in its window, even where the
 //   window system delivers no focus-out to it.
 // - Validation runs the field's rule (or its custom validation), then emits committed(), to which
-//   the window ties its recalculation. A validation never runs inside another one, so a message
-//   box that takes the focus cannot start a second validation.
+//   the window ties its recalculation. A rule that selects the text again does so only while the
+//   field has the focus: a field left shows no selection (the focus selects it when it returns). A
+//   validation never runs inside another one, so a message box that takes the focus cannot start a
+//   second validation.
 // - The field's value is that of its committed text: the text as last validated or written by the
 //   program. An entry still being typed counts only once validated, so a recalculation that runs
 //   meanwhile (the mouse wheel over a list or a slider) never reads a value no rule accepted.
@@ -74,8 +76,9 @@ class NumericField : public QLineEdit {
 
   // The unit shown beside the field ("° F"), for its tool tip.
   void setUnit(const QString& unit);
-  // What the field accepts, from the rule that enforces it: "Accepted: 32 to 250 ° F". Limits that
-  // depend on other fields are read as they stand now.
+  // What the field accepts, from the rule that enforces it: "Accepted: 32 to 250 ° F", each limit
+  // written as the field would write it ("1.42 to 8.52 psi"). Limits that depend on other fields
+  // are read as they stand now.
   QString acceptedText() const;
 
  signals:

@@ -1,5 +1,7 @@
 #include "shell/kit/results.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -34,6 +36,37 @@ bool surelyFits(const QString& text, int width, const QFontMetricsF& metrics) {
 // Sets a tool tip only when it changes (setting one sends an event every time).
 void setTip(QWidget* widget, const QString& tip) {
   if (widget->toolTip() != tip) widget->setToolTip(tip);
+}
+
+// What a screen reader learns of a result label: static text that cannot be edited, named for
+// what it shows (its accessible name, else its text), with the result as its value.
+class ResultLabelAccessible : public QAccessibleWidget {
+ public:
+  explicit ResultLabelAccessible(QWidget* label)
+      : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    return state;
+  }
+
+  QString text(QAccessible::Text t) const override {
+    const QString shown = static_cast<const QLabel*>(widget())->text();
+    switch (t) {
+      case QAccessible::Name:
+        return widget()->accessibleName().isEmpty() ? shown : widget()->accessibleName();
+      case QAccessible::Value: return shown;
+      default: return QAccessibleWidget::text(t);
+    }
+  }
+};
+
+QAccessibleInterface* resultLabelAccessible(const QString& className, QObject* object) {
+  if (object && object->isWidgetType() &&
+      className == QLatin1String(ResultLabel::staticMetaObject.className()))
+    return new ResultLabelAccessible(static_cast<QWidget*>(object));
+  return nullptr;
 }
 
 }  // namespace
@@ -131,7 +164,10 @@ void ResultBox::updateToolTip() {
   if (isVisible()) setTip(this, shownText() == text() ? QString() : text());
 }
 
-ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) {}
+ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) {
+  static const bool accessible = (QAccessible::installFactory(&resultLabelAccessible), true);
+  Q_UNUSED(accessible);
+}
 
 void ResultLabel::setResult(const QString& text) {
   if (text == this->text()) return;

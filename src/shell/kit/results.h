@@ -56,7 +56,9 @@ class ResultBox : public QLineEdit {
   mutable int areaWidth_ = -1;  // px, the text area's width; -1 until measured at this size
 };
 
-// A label showing a result, with the same rule for a text too long for it.
+// A label showing a result, with the same rule for a text too long for it. Screen readers learn
+// it as read-only text named by its accessible name (what the result is), with the result as
+// its value.
 class ResultLabel : public QLabel {
   Q_OBJECT
 

@@ -1,6 +1,9 @@
 #include "shell/kit/selectionlist.h"
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
+
+#include "shell/kit/colours.h"
 
 namespace vireloft::shell {
 
@@ -15,6 +18,11 @@ SelectionList::SelectionList(const QString& objectName, const QStringList& items
   setObjectName(objectName);
   addItems(items);
   setCurrentIndex(selected);
+}
+
+void SelectionList::showPopup() {
+  kit::readableSelection(view());  // once the list is opened: most lists never are
+  QComboBox::showPopup();
 }
 
 void SelectionList::focusInEvent(QFocusEvent* event) {

@@ -20,6 +20,9 @@ class SelectionList : public QComboBox {
   // catalogue is never asked for entry -1.
   int selected() const { return currentIndex() < 0 ? 0 : currentIndex(); }
 
+  // Opens the list, its entry under the pointer in selection colours that read.
+  void showPopup() override;
+
  signals:
   void focusGained();
   void focusLost();

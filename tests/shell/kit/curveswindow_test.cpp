@@ -17,6 +17,7 @@
 #include "shell/kit/colours.h"
 #include "support/fulldisk.h"
 #include "support/uitest.h"
+#include "text/curvetexts.h"
 
 using namespace vireloft::testing;
 using vireloft::models::PumpSystemCurves;
@@ -228,18 +229,29 @@ class CurvesWindowTest : public QObject {
     QVERIFY(!curves_->saveChart());
   }
 
-  void aFileThatCannotBeWrittenIsReported() {
+  // A folder that does not exist yet is made; one that cannot be made is reported, with the
+  // file's path and why.
+  void aMissingFolderIsMadeAndOneThatCannotBeIsReported() {
     QTemporaryDir folder;
     open();
     curves_->setCurves(zoneChart());
-    const QString chosen = folder.filePath(QStringLiteral("missing/zone.png"));
+    QString chosen = folder.filePath(QStringLiteral("charts/2024/zone.png"));
     curves_->setFileChooser([&chosen](QWidget*) { return chosen; });
+    QVERIFY(curves_->saveChart());
+    QVERIFY(!QImage(chosen, "PNG").isNull());
+
+    // A file stands where a folder of the path should be.
+    QFile blocking(folder.filePath(QStringLiteral("notes")));
+    QVERIFY(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    chosen = folder.filePath(QStringLiteral("notes/charts/zone.png"));
     MessageWatcher messages;
     QVERIFY(!curves_->saveChart());
     const auto seen = messages.take();
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen[0].title, QStringLiteral("Save Chart"));
     QVERIFY2(seen[0].text.contains(QDir::toNativeSeparators(chosen)), qPrintable(seen[0].text));
+    QVERIFY2(seen[0].text.contains(QStringLiteral("is a file")), qPrintable(seen[0].text));
     QVERIFY(!QFile::exists(chosen));
   }
 
@@ -268,6 +280,54 @@ class CurvesWindowTest : public QObject {
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), before);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("zone.png")});
+  }
+
+  // The picture of the chart says what it is of: the zone and circulator, the operating point and
+  // the flows, in texts under the chart (and in an SVG file's description).
+  void theChartsPictureNamesWhatItIsOf() {
+    open();
+    PumpSystemCurves chart = circuitChart();
+    chart.subject = "Circuit";
+    curves_->setCurves(chart);
+    QCOMPARE(
+        curves_->captionLines(),
+        (QStringList{QStringLiteral("Circuit, circulator Armstrong S-25"),
+                     QString::fromStdString(vireloft::text::OperatingPointText(
+                         chart.operatingPoint.flow, chart.operatingPoint.head)),
+                     QStringLiteral("Branch 1: 12.50 gpm    Branch 2: Off    Bypass: 7.50 gpm")}));
+    const QImage picture = curves_->chartImage();
+    const QWidget* view = find<QWidget>(curves_, "CurvesChart");
+    const qreal ratio = picture.devicePixelRatio();
+    QVERIFY(picture.height() > view->height() * ratio);
+    // The band under the chart holds letters in the chart's ink.
+    const QColor ink = kit::chartColours(kit::isDark(QApplication::palette())).ink;
+    int inked = 0;
+    for (int y = qRound(view->height() * ratio); y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        if (QColor(picture.pixel(x, y)) == ink) ++inked;
+    QVERIFY(inked > 50);
+
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("circuit.svg"));
+    curves_->setFileChooser([&name](QWidget*) { return name; });
+    QVERIFY(curves_->saveChart());
+    QFile svg(name);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QVERIFY(svg.readAll().contains("Circuit, circulator Armstrong S-25"));
+  }
+
+  // The chart never gets too small to read, and opens beside its simulator window, not over it.
+  void itHasALeastSizeAndOpensBesideItsSimulator() {
+    curves_->resize(10, 10);
+    QVERIFY(curves_->width() >= 300 && curves_->height() >= 250);
+    owner_->move(10, 10);
+    QTRY_COMPARE_WITH_TIMEOUT(owner_->pos(), QPoint(10, 10), 2000);
+    curves_->resize(360, 300);
+    open();
+    QTRY_VERIFY_WITH_TIMEOUT(curves_->isVisible(), 2000);
+    QVERIFY2(!curves_->frameGeometry().intersects(owner_->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2").arg(curves_->x()).arg(curves_->y())));
+    QCOMPARE(curves_->frameGeometry().top(), owner_->frameGeometry().top());
   }
 
   void theChartThemeFollowsALightOrDarkPalette() {

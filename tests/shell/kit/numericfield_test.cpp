@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "support/uitest.h"
 
@@ -191,6 +192,48 @@ class NumericFieldTest : public QObject {
     QCOMPARE(field->value(), 100.0);
     field->setText(QStringLiteral("120"));  // so is a text set without typing
     QCOMPARE(field->value(), 120.0);
+  }
+
+  // A rule that selects the text again after validation does so while the field keeps the focus
+  // (after Enter); a field that lost the focus shows no selection, and the focus selects its text
+  // again when it comes back.
+  void aFieldThatLostTheFocusShowsNoSelection() {
+    NumericField* field = window_->field;
+    vireloft::fields::FieldRule rule = vireloft::fields::clampRule(32, 250);
+    rule.normalising().reselecting();
+    field->setRule(rule);
+    typeInto(field, QStringLiteral("300"));
+    pressEnter(field);
+    QCOMPARE(field->selectedText(), QStringLiteral("250"));
+    typeInto(field, QStringLiteral("0120"));
+    leaveTo(window_->other);
+    QCOMPARE(field->text(), QStringLiteral("120"));
+    QVERIFY(!field->hasSelectedText());
+    typeInto(field, QStringLiteral("20"));
+    leaveTo(window_->other);
+    QCOMPARE(field->text(), QStringLiteral("32"));
+    QVERIFY(!field->hasSelectedText());
+    field->setFocus(Qt::TabFocusReason);
+    QCOMPARE(field->selectedText(), QStringLiteral("32"));
+  }
+
+  // The tip gives each limit as the field writes it: a limit kept in single precision as the
+  // shortest text of the single value, not the double it widens to.
+  void theTipGivesTheLimitsAsTheFieldWritesThem() {
+    vireloft::fields::FieldRule rule;
+    for (const auto& [test, limit] : {std::pair{vireloft::fields::Check::Test::Below, 1.42f},
+                                      std::pair{vireloft::fields::Check::Test::Above, 8.52f}}) {
+      vireloft::fields::Check check;
+      check.test = test;
+      check.singlePrecision = true;
+      check.limit = [limit = limit] { return static_cast<double>(limit); };
+      rule.checks.push_back(check);
+    }
+    window_->field->setRule(rule);
+    window_->field->setUnit(QStringLiteral("psi"));
+    QCOMPARE(window_->field->toolTip(), QStringLiteral("Accepted: 1.42 to 8.52 psi"));
+    window_->field->setRule(vireloft::fields::clampRule(0.1, 0.3));
+    QCOMPARE(window_->field->acceptedText(), QStringLiteral("Accepted: 0.1 to 0.3 psi"));
   }
 
   void anEditedFieldIsValidatedBeforeTheFocusIsUsedElsewhereInItsWindow() {

@@ -6,12 +6,16 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "shell/kit/colours.h"
 #include "shell/kit/frames.h"
+#include "shell/kit/keyboard.h"
 #include "shell/kit/numericfield.h"
+#include "shell/kit/placement.h"
 #include "shell/kit/results.h"
 #include "shell/kit/sizes.h"
 #include "shell/modulewindow.h"
@@ -63,7 +67,7 @@ class WindowKitTest : public QObject {
     QPalette light;
     light.setColor(QPalette::Window, QColor(0xef, 0xef, 0xef));
     for (const QPalette& palette : {light, darkPalette()}) {
-      for (kit::Tone tone : {kit::Tone::Result, kit::Tone::Warning}) {
+      for (kit::Tone tone : {kit::Tone::Result, kit::Tone::Warning, kit::Tone::Marked}) {
         const kit::ColourPair pair = kit::colours(tone, palette);
         QVERIFY2(kit::contrastRatio(pair.background, pair.text) >= 4.5,
                  qPrintable(pair.background.name() + QLatin1Char('/') + pair.text.name()));
@@ -103,6 +107,141 @@ class WindowKitTest : public QObject {
     QApplication::setPalette(before);
     QTRY_COMPARE_WITH_TIMEOUT(box->palette().color(QPalette::Base),
                               kit::colours(kit::Tone::Result, before).background, 2000);
+  }
+
+  // Captions on a picture on paper are ink on the paper, whatever the palette; the controls with
+  // a background of their own keep the palette's colours.
+  void aPictureOnPaperGivesItsCaptionsItsInk() {
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    QWidget picture;
+    kit::onPaper(&picture);
+    QLabel* caption = kit::caption(&picture, QStringLiteral("Flow rate"));
+    auto* field = new NumericField(&picture);
+    const kit::PictureColours colours = kit::pictureColours();
+    QCOMPARE(caption->palette().color(caption->foregroundRole()), colours.ink);
+    QCOMPARE(caption->palette().color(QPalette::Window), colours.paper);
+    QVERIFY(kit::contrastRatio(colours.ink, colours.paper) >= 4.5);
+    QCOMPARE(field->palette().color(QPalette::Base), darkPalette().color(QPalette::Base));
+    QCOMPARE(field->palette().color(QPalette::Text), darkPalette().color(QPalette::Text));
+    QApplication::setPalette(before);
+  }
+
+  // A list's selected entry reads whatever highlight the theme pairs with its text: a highlight
+  // that already reads is kept, one that does not is darkened (light text) or lightened (dark).
+  void aSelectedEntryReadsOnEveryThemesHighlight_data() {
+    QTest::addColumn<QColor>("highlight");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("Fusion, white on mid blue (3.7)")
+        << QColor(0x30, 0x8c, 0xc6) << QColor(Qt::white) << false;
+    QTest::newRow("Adwaita, white on blue (3.8)")
+        << QColor(0x35, 0x84, 0xe4) << QColor(Qt::white) << false;
+    QTest::newRow("dark theme, white on blue (4.0)")
+        << QColor(0x2a, 0x82, 0xda) << QColor(Qt::white) << false;
+    QTest::newRow("black on blue (3.5)") << QColor(0x2f, 0x64, 0xa0) << QColor(Qt::black) << false;
+    QTest::newRow("white on navy, already readable")
+        << QColor(0x1d, 0x3d, 0x5e) << QColor(Qt::white) << true;
+  }
+  void aSelectedEntryReadsOnEveryThemesHighlight() {
+    QFETCH(QColor, highlight);
+    QFETCH(QColor, text);
+    QFETCH(bool, kept);
+    QPalette palette;
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, text);
+    const kit::ColourPair pair = kit::selectionColours(palette);
+    QCOMPARE(pair.text, text);
+    QVERIFY2(kit::contrastRatio(pair.background, pair.text) >= 4.5,
+             qPrintable(pair.background.name()));
+    QCOMPARE(pair.background == highlight, kept);
+    // The theme's own colour, darker or lighter.
+    QVERIFY2(qAbs(pair.background.hsvHue() - highlight.hsvHue()) <= 3,
+             qPrintable(pair.background.name()));
+  }
+
+  // The launcher's sky stays dark enough for its white and yellow texts from top to bottom.
+  void theTextsOnTheSkyReadAtEveryHeight() {
+    const kit::SkyColours sky = kit::skyColours();
+    for (const QColor& back : {sky.top, sky.bottom})
+      for (const QColor& text : {sky.text, sky.link})
+        QVERIFY2(kit::contrastRatio(back, text) >= 4.5,
+                 qPrintable(text.name() + QLatin1Char('/') + back.name()));
+  }
+
+  // A result label is read-only text to a screen reader, named for what it is, with its result
+  // as its value.
+  void aResultLabelIsReadOnlyTextNamedForWhatItIs() {
+    QWidget window;
+    auto* label = new kit::ResultLabel(&window);
+    label->setResult(QStringLiteral(".008"));
+    label->setAccessibleName(QStringLiteral("Branch 1 resistance"));
+    QAccessibleInterface* ax = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(ax);
+    QVERIFY(ax->state().readOnly);
+    QCOMPARE(ax->role(), QAccessible::StaticText);
+    QCOMPARE(ax->text(QAccessible::Name), QStringLiteral("Branch 1 resistance"));
+    QCOMPARE(ax->text(QAccessible::Value), QStringLiteral(".008"));
+    auto* box = kit::resultBox(&window, QStringLiteral("Box"), 60);
+    QVERIFY(QAccessible::queryAccessibleInterface(box)->state().readOnly);
+  }
+
+  // Tab and Shift+Tab into a group of option buttons land on its checked one, however the focus
+  // went through the group before; the arrow keys move within it.
+  void tabIntoAGroupOfOptionsLandsOnTheCheckedOne() {
+    kit::installKeyboardConventions();  // as the shell does
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* before = new QLineEdit(&window);
+    column->addWidget(before);
+    QList<QRadioButton*> options;
+    for (int i = 0; i < 3; ++i) {
+      options << kit::optionButton(&window, QStringLiteral("Option%1").arg(i),
+                                   QStringLiteral("Option %1").arg(i + 1));
+      column->addWidget(options.last());
+    }
+    auto* after = new QLineEdit(&window);
+    column->addWidget(after);
+    // The first option had the focus once (Qt then keeps it as the one Tab reaches) and the
+    // third is checked from code, as opening a design does.
+    vireloft::testing::activate(&window);
+    options[0]->setFocus(Qt::MouseFocusReason);
+    options[2]->setChecked(true);
+    before->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), options[2]);
+    QTest::keyClick(options[2], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), after);
+    QTest::keyClick(after, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), options[2]);
+    QTest::keyClick(options[2], Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), options[1]);
+    QVERIFY(options[1]->isChecked());
+    QTest::keyClick(options[1], Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), before);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), options[1]);
+  }
+
+  // Where windows open: within the screen's free area, over the middle of their window, beside it.
+  void windowsOpenWithinTheScreenOverOrBesideTheirWindow() {
+    const QRect screen(0, 0, 1366, 728);
+    const QMargins frame(4, 30, 4, 4);
+    QCOMPARE(kit::fittingSize(QSize(792, 570), screen, frame), QSize(792, 570));
+    QCOMPARE(kit::fittingSize(QSize(792, 570), QRect(0, 0, 512, 320), frame), QSize(504, 286));
+    QCOMPARE(kit::inside(QRect(1000, 600, 400, 300), screen), QPoint(966, 428));
+    QCOMPARE(kit::inside(QRect(-20, -5, 2000, 300), screen), QPoint(0, 0));
+    QCOMPARE(kit::centredOn(QRect(100, 50, 800, 600), QSize(400, 300), screen), QPoint(300, 200));
+    QCOMPARE(kit::centredOn(QRect(0, 0, 200, 100), QSize(400, 300), screen), QPoint(0, 0));
+    // Beside: right, else left, else narrowed to the wider side, else over the right edge.
+    QCOMPARE(kit::besideOf(QRect(10, 20, 800, 600), QSize(500, 400), 300, screen),
+             QRect(810, 20, 500, 400));
+    QCOMPARE(kit::besideOf(QRect(700, 20, 600, 600), QSize(500, 400), 300, screen),
+             QRect(200, 20, 500, 400));
+    QCOMPARE(kit::besideOf(QRect(10, 20, 800, 600), QSize(700, 400), 300, screen),
+             QRect(810, 20, 556, 400));
+    QCOMPARE(kit::besideOf(QRect(200, 20, 1000, 600), QSize(700, 400), 300, screen),
+             QRect(666, 20, 700, 400));
   }
 
   void aResultBoxIsReadOnlyClickFocusedAndShowsTheBeginningOfALongText() {

@@ -72,7 +72,8 @@ TEST(CircuitDesignTest, OpeningTheSampleSetsUpTheCircuitAsTheUserWould) {
   EXPECT_EQ(state.branchResistance[1], 0.5);
   EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[1]), "0.5000");
   EXPECT_DOUBLE_EQ(state.branchResistance[2],
-                   4.53f + models::SegmentResistance(sample.branchSegments[2].piping, alpha));
+                   static_cast<double>(4.53f) +
+                       models::SegmentResistance(sample.branchSegments[2].piping, alpha));
   EXPECT_EQ(state.headerResistance[2], 0.02);
   EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[BranchPositions + 2]), ".02");
   EXPECT_EQ(state.headerResistance[CommonPiping], 0.05);

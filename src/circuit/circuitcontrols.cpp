@@ -92,8 +92,8 @@ kit::ResultBox* resultBox(QWidget* parent, const QString& name, int digits) {
   return box;
 }
 
-// A temperature written on the drawing beside its pipe ("172°F", "ΔT 8.0°F"), on the result
-// colour.
+// A temperature written on the drawing beside its pipe ("172°F", "ΔT 8.0°F"), or the total
+// output, on the result colour: a line of text, lower than a result box.
 kit::ResultLabel* temperatureLabel(QWidget* parent, const QString& name) {
   auto* label = new kit::ResultLabel(parent);
   label->setObjectName(name);
@@ -250,10 +250,6 @@ QWidget* buildInputs(CircuitControls& c, QWidget* area) {
   pair(c.noValves, c.showValves);
   column->addWidget(c.noValves);
   column->addWidget(c.showValves);
-  c.balanceToFlows = kit::commandButton(inputs, QStringLiteral("BalanceToFlows"),
-                                        QStringLiteral("Balance to Flows\u2026"));
-  c.balanceToFlows->hide();  // shown with the valves
-  column->addWidget(c.balanceToFlows, 0, Qt::AlignLeft);
   gap();
   column->addWidget(buildBypassFrame(c, inputs));
   column->addStretch(1);
@@ -346,6 +342,8 @@ DrawingMetrics measure(const CircuitControls& c) {
                         b.returnTemperature->sizeHint().height());
   m.drop = QSize(temperatures.horizontalAdvance(QStringLiteral("\u0394T -00.0\u00b0F")) + 6,
                  b.drop->sizeHint().height());
+  m.totalOutput = QSize(temperatures.horizontalAdvance(QStringLiteral("0000000")) + 6,
+                        c.totalOutput->sizeHint().height());
   m.mixedCaption = c.mixedCaption->sizeHint();
   m.totalCaption = c.totalCaption->sizeHint();
   return m;
@@ -404,7 +402,7 @@ QWidget* buildDrawing(CircuitControls& c, QWidget* area) {
   c.mixedReturn->setAccessibleName(QStringLiteral("Mixed return temperature at E"));
   c.totalCaption = kit::caption(c.drawing, QStringLiteral("Total Emitter Output"),
                                 QStringLiteral("TotalOutputCaption"));
-  c.totalOutput = resultBox(c.drawing, QStringLiteral("TotalEmitterOutput"), 6);
+  c.totalOutput = temperatureLabel(c.drawing, QStringLiteral("TotalEmitterOutput"));
   c.totalOutput->setAccessibleName(QStringLiteral("Total emitter output"));
   c.totalUnit =
       kit::caption(c.drawing, QStringLiteral("Btu/hr"), QStringLiteral("TotalOutputUnit"));
@@ -535,6 +533,13 @@ void addTemperaturesItem(CircuitControls& c, QMenu* view) {
   c.showTemperatures = view->addAction(QStringLiteral("Show Temperatures"));
   c.showTemperatures->setObjectName(QStringLiteral("ShowTemperatures"));
   c.showTemperatures->setCheckable(true);
+}
+
+void addBalanceItem(CircuitControls& c, QMenu* view) {
+  view->addSeparator();
+  c.balanceToFlows = view->addAction(QStringLiteral("Balance to Flows\u2026"));
+  c.balanceToFlows->setObjectName(QStringLiteral("BalanceToFlows"));
+  c.balanceToFlows->setVisible(false);
 }
 
 std::vector<QWidget*> branchTemperatureParts(const BranchControls& b) {

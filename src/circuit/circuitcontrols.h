@@ -80,7 +80,6 @@ struct CircuitControls {
   QRadioButton* defineHeader = nullptr;         // Defineheader
   QRadioButton* noValves = nullptr;             // DonotShowbalancevalves
   QRadioButton* showValves = nullptr;           // Showbalancevalves
-  QPushButton* balanceToFlows = nullptr;        // BalanceToFlows, shown with the valves
   QRadioButton* bypassOff = nullptr;            // BypassOffoption
   QRadioButton* bypassOn = nullptr;             // BypassOnOption
   shell::SelectionList* bypassValve = nullptr;  // Bypasscombo
@@ -90,6 +89,7 @@ struct CircuitControls {
   QAction* showResistance = nullptr;            // ShowResistance
   QAction* hideResistance = nullptr;            // DONOTSHOWResistance
   QAction* showTemperatures = nullptr;          // ShowTemperatures, in VIEW
+  QAction* balanceToFlows = nullptr;            // BalanceToFlows, in VIEW, with the valves
 
   // The drawing and the controls on it
   CircuitDrawing* drawing = nullptr;
@@ -102,7 +102,7 @@ struct CircuitControls {
   QLabel* mixedCaption = nullptr;
   shell::kit::ResultLabel* mixedReturn = nullptr;  // MixedReturnTemp
   QLabel* totalCaption = nullptr;
-  shell::kit::ResultBox* totalOutput = nullptr;  // TotalEmitterOutput
+  shell::kit::ResultLabel* totalOutput = nullptr;  // TotalEmitterOutput
   QLabel* totalUnit = nullptr;
 
   // Results and notes
@@ -125,6 +125,8 @@ void buildSettingsMenu(CircuitControls& c, QMenu* settings);
 
 // "Show Temperatures", a check-marked item of the VIEW menu, not marked.
 void addTemperaturesItem(CircuitControls& c, QMenu* view);
+// "Balance to Flows…", an item of the VIEW menu after a separator, shown with the valves.
+void addBalanceItem(CircuitControls& c, QMenu* view);
 
 // The temperature controls on the drawing (the branches' and the band below the return line).
 std::vector<QWidget*> branchTemperatureParts(const BranchControls& b);

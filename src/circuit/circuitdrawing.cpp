@@ -52,10 +52,10 @@ Extents extents(const DrawingMetrics& m, bool temperatures) {
                        Gap + m.resistanceLabel.width() + Gap + m.valveSetting.width() + Gap +
                            SymbolHalf + PipeMargin});
   e.onReturn = std::max(m.headerButton.height(), m.resistanceLabel.height());
-  e.temperatureRow = std::max({m.temperature.height(), m.drop.height(), m.resultBox.height(),
+  e.temperatureRow = std::max({m.temperature.height(), m.drop.height(), m.totalOutput.height(),
                                m.unit.height(), m.mixedCaption.height(), m.totalCaption.height()});
   e.mixedBlock = m.mixedCaption.width() + Gap + m.temperature.width();
-  e.totalBlock = m.totalCaption.width() + Gap + m.resultBox.width() + Gap + m.unit.width();
+  e.totalBlock = m.totalCaption.width() + Gap + m.totalOutput.width() + Gap + m.unit.width();
   if (temperatures)
     e.column = std::max(e.column, Gap + m.drop.width() + Gap + m.temperature.width() + Gap +
                                       SymbolHalf + PipeMargin);
@@ -161,7 +161,8 @@ CircuitLayout circuitLayout(const QSize& size, const DrawingMetrics& m, bool tem
     const int totalLeft = std::max(l.mixedReturn.right() + 1 + 3 * Gap,
                                    l.branches[MaximumBranches - 1].pipeX - e.totalBlock);
     l.totalCaption = inRow(totalLeft, bandTop, e.temperatureRow, m.totalCaption);
-    l.totalOutput = inRow(l.totalCaption.right() + 1 + Gap, bandTop, e.temperatureRow, m.resultBox);
+    l.totalOutput =
+        inRow(l.totalCaption.right() + 1 + Gap, bandTop, e.temperatureRow, m.totalOutput);
     l.totalUnit = inRow(l.totalOutput.right() + 1 + Gap, bandTop, e.temperatureRow, m.unit);
   }
   return l;

@@ -50,6 +50,7 @@ struct DrawingMetrics {
   QSize valveSetting;     // ValveSetting(i), above the slider
   QSize temperature;      // BranchReturnTemp(i) and MixedReturnTemp, "-000°F"
   QSize drop;             // BranchDeltaT(i), "ΔT -00.0°F"
+  QSize totalOutput;      // TotalEmitterOutput, seven digits
   QSize mixedCaption;     // the mixed return's caption
   QSize totalCaption;     // the total output's caption
 };

@@ -52,6 +52,7 @@ CircuitWindow::CircuitWindow(shell::Shell& shell)
   addTemperaturesItem(c_, view);
   checks_ = new ChecksWindow(this);
   view->addAction(checks_->showAction());
+  addBalanceItem(c_, view);
   connect(checks_, &ChecksWindow::wanted, this, &CircuitWindow::showChecks);
   connectInputs();
   connectOptions();
@@ -95,7 +96,7 @@ void CircuitWindow::connectOptions() {
   connect(c_.showResistance, &QAction::triggered, this, [this] { showResistances(true); });
   connect(c_.hideResistance, &QAction::triggered, this, [this] { showResistances(false); });
   connect(c_.showTemperatures, &QAction::toggled, this, &CircuitWindow::showTemperatures);
-  connect(c_.balanceToFlows, &QPushButton::clicked, this, &CircuitWindow::OpenBalanceDialog);
+  connect(c_.balanceToFlows, &QAction::triggered, this, &CircuitWindow::OpenBalanceDialog);
 }
 
 void CircuitWindow::connectBranches() {

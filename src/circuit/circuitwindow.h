@@ -10,8 +10,8 @@
 // disabled while it is open. VIEW shows the pump and system curves in a window of their own, fed
 // by each recalculation while it is shown; shows the temperatures on the drawing ("Show
 // Temperatures", off at start); and opens the Design Checks, also fed while shown. With the
-// balancing valves shown, each shows its setting above its slider, and "Balance to Flows…" sets
-// them for target flows. The new views take what the recalculation found; none solves again.
+// balancing valves shown, each shows its setting above its slider, and VIEW's "Balance to Flows…"
+// sets them for target flows. The new views take what the recalculation found; none solves again.
 
 #include "circuit/circuitcontrols.h"
 #include "circuit/circuitdesign.h"

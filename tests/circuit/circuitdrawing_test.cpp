@@ -53,6 +53,7 @@ DrawingMetrics withNewControls(DrawingMetrics m, int scale) {
   m.valveSetting = {40 + 8 * scale, m.resistanceLabel.height()};
   m.temperature = {40 + 8 * scale, m.resistanceLabel.height()};
   m.drop = {58 + 12 * scale, m.resistanceLabel.height()};
+  m.totalOutput = {50 + 10 * scale, m.resistanceLabel.height()};
   m.mixedCaption = {78 + 15 * scale, m.unit.height()};
   m.totalCaption = {120 + 25 * scale, m.unit.height()};
   return m;

@@ -852,8 +852,11 @@ class CircuitWindowTest : public QObject {
       QVERIFY(view->actions().contains(a));
       QVERIFY(a->isCheckable() && !a->isChecked());
     }
-    QCOMPARE(find<QPushButton>(window_, "BalanceToFlows")->text(),
-             QStringLiteral("Balance to Flows\u2026"));
+    // "Balance to Flows…" comes after them, and only with the valves.
+    QAction* balance = item(QStringLiteral("BalanceToFlows"));
+    QCOMPARE(balance->text(), QStringLiteral("Balance to Flows\u2026"));
+    QVERIFY(view->actions().indexOf(balance) > view->actions().indexOf(checks));
+    QVERIFY(!balance->isVisible());
     QVERIFY(!find<QWidget>(window_, "CircuitChecks")->isVisible());
 
     const QList<QPair<QString, QString>> spoken = {
@@ -861,8 +864,7 @@ class CircuitWindowTest : public QObject {
         {"BranchDeltaT(2)", "Temperature drop, branch 3"},
         {"MixedReturnTemp", "Mixed return temperature at E"},
         {"TotalEmitterOutput", "Total emitter output"},
-        {"ValveSetting(1)", "Balancing valve setting, branch 2"},
-        {"BalanceToFlows", "Balance to Flows\u2026"}};
+        {"ValveSetting(1)", "Balancing valve setting, branch 2"}};
     for (const auto& [name, expected] : spoken) {
       QWidget* w = find<QWidget>(window_, name);
       QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), expected);
@@ -888,9 +890,8 @@ class CircuitWindowTest : public QObject {
     };
     const QList<QPair<QString, QRect>> placed = places();
     for (const QString& line : made)
-      for (const char* added :
-           {"BranchReturnTemp", "BranchDeltaT", "MixedReturn", "TotalEmitterOutput", "TotalOutput",
-            "ValveSetting", "BalanceToFlows"})
+      for (const char* added : {"BranchReturnTemp", "BranchDeltaT", "MixedReturn",
+                                "TotalEmitterOutput", "TotalOutput", "ValveSetting"})
         if (line.startsWith(QLatin1String(added)))
           QVERIFY2(line.endsWith(QStringLiteral(": hidden")), qPrintable(line));
     QVERIFY(made.contains(QStringLiteral("ShowTemperatures: [ ]")));
@@ -909,8 +910,10 @@ class CircuitWindowTest : public QObject {
   }
 
   // Branch 1 a fin-tube element (10 ft rated 295), branch 2 a floor (construction 0, R 0.1, 100
-  // ft), branch 3 nothing, 5.36123 gpm each: returns 179.128, 178.033 and 180 °F, mixed 179.054 °F,
-  // 2272.9 + 5128.8 Btu/hr, worked out by hand from the emitter laws.
+  // ft), branch 3 nothing. Accepting the dialog computes 100 ft of 3/4" copper at 170 °F, 0.27961,
+  // for the first two; with the third at 0.2751 they get 5.32738, 5.32738 and 5.37713 gpm: returns
+  // 179.123, 178.021 and 180 °F, mixed 179.051 °F, 2272.48 + 5128.46 Btu/hr, worked out by hand
+  // from the emitter laws.
   void showTemperaturesShowsTheReturnsOnTheDrawing() {
     enter("NumberofBranchestxt", "3");
     chooseEmitter(0, 1);
@@ -930,7 +933,7 @@ class CircuitWindowTest : public QObject {
                places.branches[i].drop);
     }
     QCOMPARE(caption("MixedReturnTemp"), QStringLiteral("179\u00b0F"));
-    QCOMPARE(text("TotalEmitterOutput"), QStringLiteral("7402"));
+    QCOMPARE(caption("TotalEmitterOutput"), QStringLiteral("7401"));
     QCOMPARE(find<QWidget>(window_, "MixedReturnTemp")->geometry(), places.mixedReturn);
     QCOMPARE(find<QWidget>(window_, "TotalEmitterOutput")->geometry(), places.totalOutput);
     QVERIFY(shown("TotalOutputUnit"));
@@ -938,7 +941,7 @@ class CircuitWindowTest : public QObject {
     // A branch that is off shows no temperatures; the rest follow every recalculation.
     click("Offbranchoption(1)");
     QVERIFY(!shown("BranchReturnTemp(1)") && !shown("BranchDeltaT(1)"));
-    QCOMPARE(text("TotalEmitterOutput"), text("BTUHR(0)"));
+    QCOMPARE(caption("TotalEmitterOutput"), text("BTUHR(0)"));
     enter("NumberofBranchestxt", "1");
     QVERIFY(!shown("BranchReturnTemp(2)"));
     QVERIFY(shown("BranchReturnTemp(0)"));
@@ -949,7 +952,7 @@ class CircuitWindowTest : public QObject {
   void balancingValvesShowTheirSettingAboveTheirSlider() {
     enter("NumberofBranchestxt", "2");
     click("Showbalancevalves");
-    QVERIFY(shown("BalanceToFlows"));
+    QVERIFY(item("BalanceToFlows")->isVisible());
     for (int i = 0; i < 12; ++i) QCOMPARE(shown(arrayName("ValveSetting", i)), i < 2);
     QCOMPARE(caption("ValveSetting(0)"), QStringLiteral("0.0"));
     auto* slider = find<QSlider>(window_, "BalanceVScroll(1)");
@@ -960,7 +963,7 @@ class CircuitWindowTest : public QObject {
     QVERIFY(setting.bottom() < slider->geometry().top());
     QCOMPARE(setting.right(), slider->geometry().right());
     click("DonotShowbalancevalves");
-    QVERIFY(!shown("ValveSetting(1)") && !shown("BalanceToFlows"));
+    QVERIFY(!shown("ValveSetting(1)") && !item("BalanceToFlows")->isVisible());
   }
 
   // Three branches of 0.2751 on "Taco 007": for 2, 3 and 1.5 gpm the circulator gives 9.2775 ft,
@@ -969,7 +972,7 @@ class CircuitWindowTest : public QObject {
   void balanceToFlowsSetsTheValvesForTheTargets() {
     enter("NumberofBranchestxt", "3");
     click("Showbalancevalves");
-    click("BalanceToFlows");
+    item("BalanceToFlows")->trigger();
     auto* dialog = window_->balanceDialog();
     QVERIFY(dialog && dialog->isVisible());
     QVERIFY(!window_->isEnabled());
@@ -1011,16 +1014,17 @@ class CircuitWindowTest : public QObject {
     auto* dialog = window_->balanceDialog();
     QVERIFY(dialog && dialog->isVisible());
     activate(dialog);
-    const QStringList targets = {"20", "3", "1.5"};
+    const QStringList targets = {"9", "3", "1.5"};
     for (int i = 0; i < 3; ++i) {
       auto* f = find<NumericField>(dialog, arrayName("TargetFlow", i));
       typeInto(f, targets[i]);
       pressEnter(f);
     }
-    // With 3 and 1.5 gpm in the others, the first gets at most the f of
+    // 13.5 gpm leave 6.4775 ft across D and E: enough for 3 and 1.5 gpm through 0.2751, not for 9
+    // (12.87 ft). With 3 and 1.5 gpm in the others, the first gets at most the f of
     // 11 − 0.2 (4.5 + f) − 0.01 (4.5 + f)² = 0.2751 f^1.75: 6.63 gpm.
     QCOMPARE(find<QLabel>(dialog, "BalanceOutcome")->text(),
-             QStringLiteral("Branch 1 cannot get 20.00 gpm: at most 6.63 gpm, with its valve fully "
+             QStringLiteral("Branch 1 cannot get 9.00 gpm: at most 6.63 gpm, with its valve fully "
                             "open."));
     QVERIFY(!find<QPushButton>(dialog, "BalanceAccept")->isEnabled());
     clickButton(find<QPushButton>(dialog, "BalanceCancel"));
@@ -1107,7 +1111,8 @@ class CircuitWindowTest : public QObject {
     find<QSlider>(window_, "BalanceVScroll(2)")->setValue(500);
     fixture_.shell()->UpdateHighFlowWarning(ModuleId::Circuit, true);
     settleLayouts();
-    QVERIFY(shown("NoteHignFlow") && shown("BalanceToFlows") && shown("TotalEmitterOutput"));
+    QVERIFY(shown("NoteHignFlow") && item("BalanceToFlows")->isVisible() &&
+            shown("TotalEmitterOutput"));
     verifyEverythingFits();
   }
 

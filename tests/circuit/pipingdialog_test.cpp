@@ -330,9 +330,10 @@ class PipingDialogTest : public QObject {
     const vireloft::circuit::BranchEmitter& floor = window_->state().emitters[0];
     QVERIFY(floor.mixedSupply);
     QCOMPARE(floor.mixedSupplyTemperature, 110.0f);
-    // The floor's 1869.5 Btu/hr at 110 °F, the branch flow that of the supply.
-    QCOMPARE(find<QLineEdit>(window_, "BTUHR(0)")->text(), QStringLiteral("1870"));
-    QCOMPARE(find<QLineEdit>(window_, "FlowrateBranch(0)")->text(), QStringLiteral("7.34"));
+    // The branch computed at 0.27961 (100 ft of 3/4" copper at 170 °F) gets 7.27697 gpm, with
+    // which the floor fed at 110 °F gives 1869.42 Btu/hr (worked out by hand).
+    QCOMPARE(find<QLineEdit>(window_, "BTUHR(0)")->text(), QStringLiteral("1869"));
+    QCOMPARE(find<QLineEdit>(window_, "FlowrateBranch(0)")->text(), QStringLiteral("7.28"));
 
     // Opened again, it shows what was stored; a fin-tube element has no mixing valve.
     open(SegmentKind::Branch, 0);

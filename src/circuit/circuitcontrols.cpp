@@ -349,6 +349,11 @@ DrawingMetrics measure(const CircuitControls& c) {
   return m;
 }
 
+// The temperature parts have places only while shown; hidden, each keeps its size.
+void placeShown(QWidget* w, const QRect& place) {
+  if (!place.isNull()) w->setGeometry(place);
+}
+
 void placeOnDrawing(const CircuitControls& c) {
   const CircuitLayout& l = c.drawing->places();
   for (int i = 0; i < MaximumBranches; ++i) {
@@ -368,14 +373,14 @@ void placeOnDrawing(const CircuitControls& c) {
     b.header->setGeometry(p.headerButton);
     c.resistanceLabels[BranchPositions + i]->setGeometry(p.headerLabel);
     b.valveSetting->setGeometry(p.valveSetting);
-    b.returnTemperature->setGeometry(p.returnTemperature);
-    b.drop->setGeometry(p.drop);
+    placeShown(b.returnTemperature, p.returnTemperature);
+    placeShown(b.drop, p.drop);
   }
-  c.mixedCaption->setGeometry(l.mixedCaption);
-  c.mixedReturn->setGeometry(l.mixedReturn);
-  c.totalCaption->setGeometry(l.totalCaption);
-  c.totalOutput->setGeometry(l.totalOutput);
-  c.totalUnit->setGeometry(l.totalUnit);
+  placeShown(c.mixedCaption, l.mixedCaption);
+  placeShown(c.mixedReturn, l.mixedReturn);
+  placeShown(c.totalCaption, l.totalCaption);
+  placeShown(c.totalOutput, l.totalOutput);
+  placeShown(c.totalUnit, l.totalUnit);
   c.commonPiping->setGeometry(l.commonButton);
   c.resistanceLabels[BranchPositions + CommonPiping]->setGeometry(l.commonLabel);
   c.bypassFlow->setGeometry(l.bypassFlow);
@@ -416,7 +421,17 @@ QWidget* buildDrawing(CircuitControls& c, QWidget* area) {
              c.resistanceLabels[BranchPositions + i], b.valveSetting})
       w->hide();
   }
-  c.drawing->setMetrics(measure(c));
+  const DrawingMetrics metrics = measure(c);
+  for (int i = 0; i < MaximumBranches; ++i) {
+    c.branches[i].returnTemperature->resize(metrics.temperature);
+    c.branches[i].drop->resize(metrics.drop);
+  }
+  c.mixedCaption->resize(metrics.mixedCaption);
+  c.mixedReturn->resize(metrics.temperature);
+  c.totalCaption->resize(metrics.totalCaption);
+  c.totalOutput->resize(metrics.totalOutput);
+  c.totalUnit->resize(metrics.unit);
+  c.drawing->setMetrics(metrics);
   QObject::connect(c.drawing, &CircuitDrawing::laidOut, c.drawing, [c] { placeOnDrawing(c); });
   placeOnDrawing(c);
   return c.drawing;

@@ -8,6 +8,7 @@
 
 #include "circuit/circuit.h"
 #include "circuit/valves.h"
+#include "shell/kit/keyboard.h"
 #include "shell/kit/numericfield.h"
 #include "shell/kit/qtext.h"
 #include "support/uitest.h"
@@ -53,6 +54,9 @@ class BalanceDialogTest : public QObject {
   }
 
  private slots:
+  // As the shell installs them: captions name the fields, Escape closes the dialog.
+  void initTestCase() { vireloft::shell::kit::installKeyboardConventions(); }
+
   void init() {
     tried_.clear();
     owner_.show();

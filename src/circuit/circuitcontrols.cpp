@@ -92,6 +92,16 @@ kit::ResultBox* resultBox(QWidget* parent, const QString& name, int digits) {
   return box;
 }
 
+// A temperature written on the drawing beside its pipe ("172°F", "ΔT 8.0°F"), or the total
+// output, on the result colour: a line of text, lower than a result box.
+kit::ResultLabel* temperatureLabel(QWidget* parent, const QString& name) {
+  auto* label = new kit::ResultLabel(parent);
+  label->setObjectName(name);
+  label->setAlignment(Qt::AlignCenter);
+  kit::paint(label, kit::Tone::Result);
+  return label;
+}
+
 QLabel* wrapped(QWidget* parent, const QString& text, const QString& name, int width) {
   QLabel* label = kit::caption(parent, text, name);
   label->setWordWrap(true);
@@ -292,6 +302,18 @@ void buildBranch(CircuitControls& c, int i) {
   b.output->setAccessibleName(QStringLiteral("Branch %1 heat output, Btu/hr").arg(i + 1));
   b.flow->setAccessibleName(QStringLiteral("Branch %1 flow rate, GPM").arg(i + 1));
   b.cv->setAccessibleName(QStringLiteral("Branch %1 balancing valve Cv").arg(i + 1));
+  b.valveSetting = new kit::ResultLabel(drawing);
+  b.valveSetting->setObjectName(arrayName("ValveSetting", i));
+  b.valveSetting->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  b.valveSetting->setAccessibleName(
+      QStringLiteral("Balancing valve setting, branch %1").arg(i + 1));
+  b.valveSetting->hide();
+  b.returnTemperature = temperatureLabel(drawing, arrayName("BranchReturnTemp", i));
+  b.returnTemperature->setAccessibleName(
+      QStringLiteral("Return temperature, branch %1").arg(i + 1));
+  b.drop = temperatureLabel(drawing, arrayName("BranchDeltaT", i));
+  b.drop->setAccessibleName(QStringLiteral("Temperature drop, branch %1").arg(i + 1));
+  for (QWidget* w : branchTemperatureParts(b)) w->hide();
 }
 
 kit::ResultLabel* resistanceLabel(QWidget* parent, int i) {
@@ -324,7 +346,23 @@ DrawingMetrics measure(const CircuitControls& c) {
                             label->sizeHint().height());
   m.sliderWidth = b.slider->sizeHint().width();
   m.valveSymbol = b.valveImage->sizeHint();
+  m.valveSetting = QSize(label->fontMetrics().horizontalAdvance(QStringLiteral("00.000")) + 6,
+                         label->sizeHint().height());
+  const QFontMetrics temperatures = b.returnTemperature->fontMetrics();
+  m.temperature = QSize(temperatures.horizontalAdvance(QStringLiteral("-000\u00b0F")) + 6,
+                        b.returnTemperature->sizeHint().height());
+  m.drop = QSize(temperatures.horizontalAdvance(QStringLiteral("\u0394T -00.0\u00b0F")) + 6,
+                 b.drop->sizeHint().height());
+  m.totalOutput = QSize(temperatures.horizontalAdvance(QStringLiteral("0000000")) + 6,
+                        c.totalOutput->sizeHint().height());
+  m.mixedCaption = c.mixedCaption->sizeHint();
+  m.totalCaption = c.totalCaption->sizeHint();
   return m;
+}
+
+// The temperature parts have places only while shown; hidden, each keeps its size.
+void placeShown(QWidget* w, const QRect& place) {
+  if (!place.isNull()) w->setGeometry(place);
 }
 
 void placeOnDrawing(const CircuitControls& c) {
@@ -345,7 +383,15 @@ void placeOnDrawing(const CircuitControls& c) {
     b.valveImage->setGeometry(p.valveSymbol);
     b.header->setGeometry(p.headerButton);
     c.resistanceLabels[BranchPositions + i]->setGeometry(p.headerLabel);
+    b.valveSetting->setGeometry(p.valveSetting);
+    placeShown(b.returnTemperature, p.returnTemperature);
+    placeShown(b.drop, p.drop);
   }
+  placeShown(c.mixedCaption, l.mixedCaption);
+  placeShown(c.mixedReturn, l.mixedReturn);
+  placeShown(c.totalCaption, l.totalCaption);
+  placeShown(c.totalOutput, l.totalOutput);
+  placeShown(c.totalUnit, l.totalUnit);
   c.commonPiping->setGeometry(l.commonButton);
   c.resistanceLabels[BranchPositions + CommonPiping]->setGeometry(l.commonLabel);
   c.bypassFlow->setGeometry(l.bypassFlow);
@@ -367,16 +413,37 @@ QWidget* buildDrawing(CircuitControls& c, QWidget* area) {
   c.bypassParts.push_back(c.bypassUnit);
   for (int i = 0; i < ResistanceLabelCount; ++i)
     c.resistanceLabels[i] = resistanceLabel(c.drawing, i);
+  c.mixedCaption =
+      kit::caption(c.drawing, QStringLiteral("Mixed Return"), QStringLiteral("MixedReturnCaption"));
+  c.mixedReturn = temperatureLabel(c.drawing, QStringLiteral("MixedReturnTemp"));
+  c.mixedReturn->setAccessibleName(QStringLiteral("Mixed return temperature at E"));
+  c.totalCaption = kit::caption(c.drawing, QStringLiteral("Total Emitter Output"),
+                                QStringLiteral("TotalOutputCaption"));
+  c.totalOutput = temperatureLabel(c.drawing, QStringLiteral("TotalEmitterOutput"));
+  c.totalOutput->setAccessibleName(QStringLiteral("Total emitter output"));
+  c.totalUnit =
+      kit::caption(c.drawing, QStringLiteral("Btu/hr"), QStringLiteral("TotalOutputUnit"));
+  for (QWidget* w : bandTemperatureParts(c)) w->hide();
   // The drawing has room for the positions this edition uses; the others stay hidden.
   for (int i = MaximumBranches; i < BranchPositions; ++i) {
     const BranchControls& b = c.branches[i];
     for (QWidget* w : std::initializer_list<QWidget*>{
              b.onOff, b.piping, b.header, b.output, b.outputUnit, b.flow, b.flowUnit, b.valveImage,
              b.slider, b.cvCaption, b.cv, c.resistanceLabels[i],
-             c.resistanceLabels[BranchPositions + i]})
+             c.resistanceLabels[BranchPositions + i], b.valveSetting})
       w->hide();
   }
-  c.drawing->setMetrics(measure(c));
+  const DrawingMetrics metrics = measure(c);
+  for (int i = 0; i < MaximumBranches; ++i) {
+    c.branches[i].returnTemperature->resize(metrics.temperature);
+    c.branches[i].drop->resize(metrics.drop);
+  }
+  c.mixedCaption->resize(metrics.mixedCaption);
+  c.mixedReturn->resize(metrics.temperature);
+  c.totalCaption->resize(metrics.totalCaption);
+  c.totalOutput->resize(metrics.totalOutput);
+  c.totalUnit->resize(metrics.unit);
+  c.drawing->setMetrics(metrics);
   QObject::connect(c.drawing, &CircuitDrawing::laidOut, c.drawing, [c] { placeOnDrawing(c); });
   placeOnDrawing(c);
   return c.drawing;
@@ -487,6 +554,27 @@ void buildSettingsMenu(CircuitControls& c, QMenu* settings) {
     group->addAction(item);
   }
   c.hideResistance->setChecked(true);
+}
+
+void addTemperaturesItem(CircuitControls& c, QMenu* view) {
+  c.showTemperatures = view->addAction(QStringLiteral("Show Temperatures"));
+  c.showTemperatures->setObjectName(QStringLiteral("ShowTemperatures"));
+  c.showTemperatures->setCheckable(true);
+}
+
+void addBalanceItem(CircuitControls& c, QMenu* view) {
+  view->addSeparator();
+  c.balanceToFlows = view->addAction(QStringLiteral("Balance to Flows\u2026"));
+  c.balanceToFlows->setObjectName(QStringLiteral("BalanceToFlows"));
+  c.balanceToFlows->setVisible(false);
+}
+
+std::vector<QWidget*> branchTemperatureParts(const BranchControls& b) {
+  return {b.returnTemperature, b.drop};
+}
+
+std::vector<QWidget*> bandTemperatureParts(const CircuitControls& c) {
+  return {c.mixedCaption, c.mixedReturn, c.totalCaption, c.totalOutput, c.totalUnit};
 }
 
 }  // namespace vireloft::circuit

@@ -51,19 +51,22 @@ class TwoLineButton : public QPushButton {
 
 // The controls of one branch position of the drawing.
 struct BranchControls {
-  QFrame* onOff = nullptr;                  // BranchONoff(i)
-  QRadioButton* on = nullptr;               // OnBranchOption(i)
-  QRadioButton* off = nullptr;              // Offbranchoption(i)
-  QPushButton* piping = nullptr;            // DefinePipingCMD(i)
-  QPushButton* header = nullptr;            // DefineHeaderpipe(i)
-  shell::kit::ResultBox* output = nullptr;  // BTUHR(i)
-  QLabel* outputUnit = nullptr;             // "Btu/hr"
-  shell::kit::ResultBox* flow = nullptr;    // FlowrateBranch(i)
-  QLabel* flowUnit = nullptr;               // GPMlabel(i)
-  QWidget* valveImage = nullptr;            // Balancevalveimage(i)
-  QSlider* slider = nullptr;                // BalanceVScroll(i)
-  QLabel* cvCaption = nullptr;              // Label2(i)
-  shell::kit::ResultBox* cv = nullptr;      // CVvalue(i)
+  QFrame* onOff = nullptr;                               // BranchONoff(i)
+  QRadioButton* on = nullptr;                            // OnBranchOption(i)
+  QRadioButton* off = nullptr;                           // Offbranchoption(i)
+  QPushButton* piping = nullptr;                         // DefinePipingCMD(i)
+  QPushButton* header = nullptr;                         // DefineHeaderpipe(i)
+  shell::kit::ResultBox* output = nullptr;               // BTUHR(i)
+  QLabel* outputUnit = nullptr;                          // "Btu/hr"
+  shell::kit::ResultBox* flow = nullptr;                 // FlowrateBranch(i)
+  QLabel* flowUnit = nullptr;                            // GPMlabel(i)
+  QWidget* valveImage = nullptr;                         // Balancevalveimage(i)
+  QSlider* slider = nullptr;                             // BalanceVScroll(i)
+  QLabel* cvCaption = nullptr;                           // Label2(i)
+  shell::kit::ResultBox* cv = nullptr;                   // CVvalue(i)
+  shell::kit::ResultLabel* valveSetting = nullptr;       // ValveSetting(i): the valve's resistance
+  shell::kit::ResultLabel* returnTemperature = nullptr;  // BranchReturnTemp(i)
+  shell::kit::ResultLabel* drop = nullptr;               // BranchDeltaT(i)
 };
 
 struct CircuitControls {
@@ -85,6 +88,8 @@ struct CircuitControls {
   std::vector<QWidget*> bypassParts;            // shown while the bypass valve is on
   QAction* showResistance = nullptr;            // ShowResistance
   QAction* hideResistance = nullptr;            // DONOTSHOWResistance
+  QAction* showTemperatures = nullptr;          // ShowTemperatures, in VIEW
+  QAction* balanceToFlows = nullptr;            // BalanceToFlows, in VIEW, with the valves
 
   // The drawing and the controls on it
   CircuitDrawing* drawing = nullptr;
@@ -93,6 +98,12 @@ struct CircuitControls {
   shell::kit::ResultBox* bypassFlow = nullptr;  // FlowrateBranch(12)
   QLabel* bypassUnit = nullptr;                 // GPMlabel(12)
   std::array<shell::kit::ResultLabel*, ResistanceLabelCount> resistanceLabels{};  // Label15
+  // The temperatures below the return line, shown with them
+  QLabel* mixedCaption = nullptr;
+  shell::kit::ResultLabel* mixedReturn = nullptr;  // MixedReturnTemp
+  QLabel* totalCaption = nullptr;
+  shell::kit::ResultLabel* totalOutput = nullptr;  // TotalEmitterOutput
+  QLabel* totalUnit = nullptr;
 
   // Results and notes
   shell::kit::ResultBox* systemFlow = nullptr;        // SysFlowrateTxt
@@ -111,5 +122,14 @@ CircuitControls buildCircuitControls(QWidget* area);
 
 // The "SETTINGS" menu with its two check-marked items, "Do Not Show Resistance Of Each" marked.
 void buildSettingsMenu(CircuitControls& c, QMenu* settings);
+
+// "Show Temperatures", a check-marked item of the VIEW menu, not marked.
+void addTemperaturesItem(CircuitControls& c, QMenu* view);
+// "Balance to Flows…", an item of the VIEW menu after a separator, shown with the valves.
+void addBalanceItem(CircuitControls& c, QMenu* view);
+
+// The temperature controls on the drawing (the branches' and the band below the return line).
+std::vector<QWidget*> branchTemperatureParts(const BranchControls& b);
+std::vector<QWidget*> bandTemperatureParts(const CircuitControls& c);
 
 }  // namespace vireloft::circuit

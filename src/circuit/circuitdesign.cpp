@@ -38,6 +38,8 @@ BranchEmitter keptEmitter(const BranchEmitter& emitter) {
   kept.floorConstruction = emitter.floorConstruction;
   kept.finishFloorR = emitter.finishFloorR;
   kept.percentInFloor = emitter.percentInFloor;
+  kept.mixedSupply = emitter.mixedSupply;
+  kept.mixedSupplyTemperature = emitter.mixedSupplyTemperature;
   return kept;
 }
 
@@ -66,6 +68,8 @@ OrderedJson emitterJson(const BranchEmitter& emitter) {
   json["floorConstruction"] = number(emitter.floorConstruction);
   json["finishFloorR"] = number(emitter.finishFloorR);
   json["percentInFloor"] = number(emitter.percentInFloor);
+  json["mixedSupply"] = emitter.mixedSupply;
+  json["mixedSupplyTemperature"] = number(emitter.mixedSupplyTemperature);
   return json;
 }
 
@@ -95,7 +99,7 @@ CircuitSegment readSegment(const design::Value& value, const std::string& label,
   return segment;
 }
 
-BranchEmitter readEmitter(const design::Value& value, const std::string& label,
+BranchEmitter readEmitter(const design::Value& value, const std::string& label, float supply,
                           design::Reader& reader) {
   BranchEmitter emitter;
   const std::string of = label + ", heat emitter, ";
@@ -113,6 +117,10 @@ BranchEmitter readEmitter(const design::Value& value, const std::string& label,
                                        FinishFloorRField().rule, of + "finish floor R-value");
   emitter.percentInFloor = reader.single(value["percentInFloor"], emitter.percentInFloor,
                                          PercentInFloorField().rule, of + "tubing in the floor");
+  emitter.mixedSupply = reader.option(value["mixedSupply"], emitter.mixedSupply);
+  emitter.mixedSupplyTemperature = reader.single(
+      value["mixedSupplyTemperature"], emitter.mixedSupplyTemperature,
+      MixedSupplyTemperatureRule([supply] { return supply; }), of + "mixing valve setting");
   return emitter;
 }
 
@@ -131,8 +139,9 @@ CircuitDesign CircuitDesignOf(const CircuitState& state, const CircuitInputs& in
     design.branchOn[i] = state.branchOn[i];
     design.branchSegments[i] = keptSegment(state.branchSegments[i]);
     design.headerSegments[i] = keptSegment(state.headerSegments[i]);
-    design.balanceSliders[i] = text::toInt16(
-        std::clamp(static_cast<double>(state.valveResistance[i]) * 10.0, 0.0, 1.0 * SliderMaximum));
+    design.balanceSliders[i] = static_cast<std::int16_t>(SliderPosition(state.valveResistance[i]));
+    if (state.valveResistance[i] != static_cast<float>(design.balanceSliders[i] / 10.0))
+      design.valveResistances[i] = state.valveResistance[i];
     design.emitters[i] = keptEmitter(state.emitters[i]);
   }
   design.commonPiping = keptSegment(state.headerSegments[CommonPiping]);
@@ -150,7 +159,7 @@ CircuitState CircuitStateOf(const CircuitDesign& design) {
     state.branchSegments[i] = design.branchSegments[i];
     state.headerSegments[i] = design.headerSegments[i];
     state.emitters[i] = keptEmitter(design.emitters[i]);
-    SetValveResistance(state, i, design.balanceSliders[i]);
+    SetExactValveResistance(state, i, DesignValveResistance(design, i));
   }
   state.headerSegments[CommonPiping] = design.commonPiping;
   // Tubes and fittings are computed for the design's fluid; typed resistances are used as typed.
@@ -170,6 +179,12 @@ CircuitState CircuitStateOf(const CircuitDesign& design) {
   return state;
 }
 
+float DesignValveResistance(const CircuitDesign& design, int i) {
+  const std::size_t n = static_cast<std::size_t>(i);
+  return design.valveResistances.at(n).value_or(
+      static_cast<float>(std::clamp<int>(design.balanceSliders.at(n), 0, SliderMaximum) / 10.0));
+}
+
 void to_json(OrderedJson& json, const CircuitDesign& design) {
   using design::number;
   const CircuitInputs& inputs = design.inputs;
@@ -184,6 +199,7 @@ void to_json(OrderedJson& json, const CircuitDesign& design) {
   json["bypassIndex"] = number(inputs.bypassIndex);
   json["threshold"] = number(inputs.threshold);
   json["showResistance"] = design.showResistance;
+  json["showTemperatures"] = design.showTemperatures;
   OrderedJson branches = OrderedJson::array();
   for (int i = 0; i < MaximumBranches; ++i) {
     OrderedJson branch = OrderedJson::object();
@@ -191,6 +207,7 @@ void to_json(OrderedJson& json, const CircuitDesign& design) {
     branch["branchSegment"] = segmentJson(design.branchSegments[i]);
     branch["headerSegment"] = segmentJson(design.headerSegments[i]);
     branch["balanceSlider"] = number(design.balanceSliders[i]);
+    branch["valveResistance"] = number(DesignValveResistance(design, i));
     branch["emitter"] = emitterJson(design.emitters[i]);
     branches.push_back(std::move(branch));
   }
@@ -220,6 +237,7 @@ CircuitDesign ReadCircuitDesign(const design::Value& value, design::Reader& read
   inputs.threshold = reader.real(value["threshold"], inputs.threshold,
                                  ThresholdRule([valve] { return valve; }), "bypass threshold");
   design.showResistance = reader.option(value["showResistance"], design.showResistance);
+  design.showTemperatures = reader.option(value["showTemperatures"], design.showTemperatures);
 
   const auto branches = reader.list(value["branches"], MaximumBranches, "branches");
   for (std::size_t i = 0; i < branches.size(); ++i) {
@@ -229,10 +247,20 @@ CircuitDesign ReadCircuitDesign(const design::Value& value, design::Reader& read
     design.branchSegments[i] = readSegment(branch["branchSegment"], label + " piping", reader);
     design.headerSegments[i] =
         readSegment(branch["headerSegment"], label + " header piping", reader);
+    const double typedSlider = reader.number(branch["balanceSlider"], 0);
     design.balanceSliders[i] =
         text::toInt16(reader.whole(branch["balanceSlider"], 0, fields::clampRule(0, SliderMaximum),
                                    label + ", balancing valve setting"));
-    design.emitters[i] = readEmitter(branch["emitter"], label, reader);
+    // The slider's own resistance unless a resistance between its steps is kept. A slider the
+    // file had wrong sets the valve alone: a resistance kept beside it belonged to the wrong one.
+    const double step = design.balanceSliders[i] / 10.0;
+    if (typedSlider == design.balanceSliders[i]) {
+      const float resistance =
+          reader.single(branch["valveResistance"], static_cast<float>(step),
+                        ValveResistanceRule(step), label + ", balancing valve resistance");
+      if (resistance != static_cast<float>(step)) design.valveResistances[i] = resistance;
+    }
+    design.emitters[i] = readEmitter(branch["emitter"], label, inputs.supplyTemperature, reader);
   }
   design.commonPiping = readSegment(value["commonPiping"], "common piping", reader);
   return design;

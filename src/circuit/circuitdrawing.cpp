@@ -22,16 +22,19 @@ constexpr int LetterRoom = 14;        // room for a point's letter beside a line
 
 // Sizes that follow from the metrics alone.
 struct Extents {
-  int row = 0;          // height of a row of a box with its caption
-  int upper = 0;        // width of the toggle, piping button and resistance label column
-  int lower = 0;        // width of the output rows with the slider beside them
-  int bypassBlock = 0;  // the bypass flow box with its unit
-  int legGap = 0;       // from the circulator's leg to the bypass valve's leg
-  int column = 0;       // the least width of a branch column
-  int onReturn = 0;     // height of the controls centred on the return line
+  int row = 0;             // height of a row of a box with its caption
+  int upper = 0;           // width of the toggle, piping button and resistance label column
+  int lower = 0;           // width of the output rows with the slider beside them
+  int bypassBlock = 0;     // the bypass flow box with its unit
+  int legGap = 0;          // from the circulator's leg to the bypass valve's leg
+  int column = 0;          // the least width of a branch column
+  int onReturn = 0;        // height of the controls centred on the return line
+  int temperatureRow = 0;  // height of a row of temperatures
+  int mixedBlock = 0;      // the mixed return with its caption
+  int totalBlock = 0;      // the total output with its caption and unit
 };
 
-Extents extents(const DrawingMetrics& m) {
+Extents extents(const DrawingMetrics& m, bool temperatures) {
   Extents e;
   e.row = std::max({m.resultBox.height(), m.unit.height(), m.cvCaption.height()});
   e.upper = std::max({m.toggle.width(), m.pipingButton.width(), m.resistanceLabel.width()});
@@ -44,8 +47,18 @@ Extents extents(const DrawingMetrics& m) {
              2 * Gap;
   e.column = std::max({Gap + std::max(e.upper, e.lower) + Gap + SymbolHalf + PipeMargin,
                        m.headerButton.width() + 2 * Gap + PipeMargin,
-                       m.resistanceLabel.width() + 2 * Gap + PipeMargin});
+                       m.resistanceLabel.width() + 2 * Gap + PipeMargin,
+                       // the resistance label and, above the slider, the valve's setting
+                       Gap + m.resistanceLabel.width() + Gap + m.valveSetting.width() + Gap +
+                           SymbolHalf + PipeMargin});
   e.onReturn = std::max(m.headerButton.height(), m.resistanceLabel.height());
+  e.temperatureRow = std::max({m.temperature.height(), m.drop.height(), m.totalOutput.height(),
+                               m.unit.height(), m.mixedCaption.height(), m.totalCaption.height()});
+  e.mixedBlock = m.mixedCaption.width() + Gap + m.temperature.width();
+  e.totalBlock = m.totalCaption.width() + Gap + m.totalOutput.width() + Gap + m.unit.width();
+  if (temperatures)
+    e.column = std::max(e.column, Gap + m.drop.width() + Gap + m.temperature.width() + Gap +
+                                      SymbolHalf + PipeMargin);
   return e;
 }
 
@@ -53,6 +66,9 @@ int networkXOf(const Extents& e) {
   const int riserX = Margin + std::max(CirculatorRadius, LetterRoom);
   return riserX + e.legGap + LetterRoom + 10;  // C and D apart
 }
+
+// Room below the return line: the controls centred on it, or the points' letters.
+int belowReturn(const Extents& e) { return std::max((e.onReturn + 1) / 2, LetterRoom); }
 
 QRect centredAt(int x, int y, const QSize& size) {
   return {x - size.width() / 2, y - size.height() / 2, size.width(), size.height()};
@@ -65,8 +81,8 @@ QRect inRow(int left, int top, int row, const QSize& size) {
 
 }  // namespace
 
-CircuitLayout circuitLayout(const QSize& size, const DrawingMetrics& m) {
-  const Extents e = extents(m);
+CircuitLayout circuitLayout(const QSize& size, const DrawingMetrics& m, bool temperatures) {
+  const Extents e = extents(m, temperatures);
   CircuitLayout l;
   l.riserX = Margin + std::max(CirculatorRadius, LetterRoom);
   l.bypassX = l.riserX + e.legGap;
@@ -83,7 +99,9 @@ CircuitLayout circuitLayout(const QSize& size, const DrawingMetrics& m) {
   const int flowTop = outputTop + e.row + Gap;
   const int cvTop = flowTop + e.row + Gap;
   const int lowerBottom = cvTop + e.row;
-  l.returnY = lowerBottom + Gap + (e.onReturn + 1) / 2;
+  const int temperatureTop = lowerBottom + Gap;
+  const int columnBottom = temperatures ? temperatureTop + e.temperatureRow : lowerBottom;
+  l.returnY = columnBottom + Gap + (e.onReturn + 1) / 2;
 
   for (int i = 0; i < MaximumBranches; ++i) {
     BranchPlaces& b = l.branches[i];
@@ -108,6 +126,13 @@ CircuitLayout circuitLayout(const QSize& size, const DrawingMetrics& m) {
     const int middle = (b.headerStartX + b.pipeX) / 2;
     b.headerButton = centredAt(middle, l.supplyY, m.headerButton);
     b.headerLabel = centredAt(middle, l.returnY, m.resistanceLabel);
+    b.valveSetting = inRow(b.slider.right() + 1 - m.valveSetting.width(), labelTop,
+                           m.resistanceLabel.height(), m.valveSetting);
+    if (temperatures) {
+      b.drop = inRow(left, temperatureTop, e.temperatureRow, m.drop);
+      b.returnTemperature = inRow(b.pipeX - SymbolHalf - Gap - m.temperature.width(),
+                                  temperatureTop, e.temperatureRow, m.temperature);
+    }
   }
 
   // The circulator and the bypass valve on their legs, the common piping beside F.
@@ -125,14 +150,37 @@ CircuitLayout circuitLayout(const QSize& size, const DrawingMetrics& m) {
   l.commonLabel = QRect(QPoint(commonX - m.resistanceLabel.width() / 2,
                                l.commonButton.top() - Gap - m.resistanceLabel.height()),
                         m.resistanceLabel);
+
+  if (temperatures) {
+    // Below the return line and its letters: the mixed return under E, the total output under
+    // the last branch.
+    const int bandTop = l.returnY + belowReturn(e) + Gap;
+    l.mixedCaption = inRow(l.networkX - LetterRoom / 2, bandTop, e.temperatureRow, m.mixedCaption);
+    l.mixedReturn =
+        inRow(l.mixedCaption.right() + 1 + Gap, bandTop, e.temperatureRow, m.temperature);
+    const int totalLeft = std::max(l.mixedReturn.right() + 1 + 3 * Gap,
+                                   l.branches[MaximumBranches - 1].pipeX - e.totalBlock);
+    l.totalCaption = inRow(totalLeft, bandTop, e.temperatureRow, m.totalCaption);
+    l.totalOutput =
+        inRow(l.totalCaption.right() + 1 + Gap, bandTop, e.temperatureRow, m.totalOutput);
+    l.totalUnit = inRow(l.totalOutput.right() + 1 + Gap, bandTop, e.temperatureRow, m.unit);
+  }
   return l;
 }
 
-QSize circuitMinimumSize(const DrawingMetrics& m) {
-  const Extents e = extents(m);
-  const CircuitLayout l = circuitLayout(QSize(), m);
-  const int below = std::max((e.onReturn + 1) / 2, LetterRoom);
-  return {networkXOf(e) + MaximumBranches * e.column + Margin, l.returnY + below + Margin};
+QSize circuitMinimumSize(const DrawingMetrics& m, bool temperatures) {
+  const Extents e = extents(m, temperatures);
+  const CircuitLayout l = circuitLayout(QSize(), m, temperatures);
+  int width = networkXOf(e) + MaximumBranches * e.column + Margin;
+  int height = l.returnY + belowReturn(e) + Margin;
+  if (temperatures) {
+    // The total output ends at the last pipe, which the column widths place within a few
+    // pixels of their share.
+    width = std::max(width, networkXOf(e) - LetterRoom / 2 + e.mixedBlock + 3 * Gap + e.totalBlock +
+                                PipeMargin + MaximumBranches + Margin);
+    height += Gap + e.temperatureRow;
+  }
+  return {width, height};
 }
 
 CircuitDrawing::CircuitDrawing(QWidget* parent) : QWidget(parent) {
@@ -152,9 +200,18 @@ void CircuitDrawing::setState(const DrawingState& state) {
   update();
 }
 
-QSize CircuitDrawing::sizeHint() const { return circuitMinimumSize(metrics_); }
+void CircuitDrawing::showTemperatures(bool shown) {
+  if (shown == temperatures_) return;
+  temperatures_ = shown;
+  updateGeometry();
+  relayout();
+}
 
-QSize CircuitDrawing::minimumSizeHint() const { return circuitMinimumSize(metrics_); }
+QSize CircuitDrawing::sizeHint() const { return circuitMinimumSize(metrics_, temperatures_); }
+
+QSize CircuitDrawing::minimumSizeHint() const {
+  return circuitMinimumSize(metrics_, temperatures_);
+}
 
 void CircuitDrawing::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -162,7 +219,7 @@ void CircuitDrawing::resizeEvent(QResizeEvent* event) {
 }
 
 void CircuitDrawing::relayout() {
-  layout_ = circuitLayout(size(), metrics_);
+  layout_ = circuitLayout(size(), metrics_, temperatures_);
   ++version_;
   emit laidOut();
   update();

@@ -13,6 +13,11 @@
 //
 // Only the first positions in use are drawn: the places of the others are never given.
 //
+// A balancing valve's setting sits above its slider. With the temperatures shown, each branch
+// column has one row more, above the return line: the temperature drop ("ΔT 8.0°F") and, beside
+// the pipe, the return temperature; and below the return line a row holds the mixed return under E
+// and the total emitter output under the last branch. Without them the places are as they were.
+//
 // The drawing is no picture on paper: the controls on it make it the window's own surface, so its
 // colours follow the palette as theirs do (shell::kit::circuitColours).
 
@@ -42,6 +47,12 @@ struct DrawingMetrics {
   QSize resistanceLabel;  // Label15(i), wide enough for its longest text
   int sliderWidth = 0;    // BalanceVScroll(i); the layout gives its height
   QSize valveSymbol;      // Balancevalveimage(i)
+  QSize valveSetting;     // ValveSetting(i), above the slider
+  QSize temperature;      // BranchReturnTemp(i) and MixedReturnTemp, "-000°F"
+  QSize drop;             // BranchDeltaT(i), "ΔT -00.0°F"
+  QSize totalOutput;      // TotalEmitterOutput, seven digits
+  QSize mixedCaption;     // the mixed return's caption
+  QSize totalCaption;     // the total output's caption
 };
 
 // The places of one branch position, in widget pixels.
@@ -57,6 +68,10 @@ struct BranchPlaces {
   QPoint emitter;             // centre of the emitter symbol on the pipe
   QRect headerButton;         // DefineHeaderpipe(i), on the supply header segment
   QRect headerLabel;          // Label15(12 + i), on the return header segment
+  QRect valveSetting;         // ValveSetting(i), above the slider
+  // With the temperatures shown, else empty: BranchDeltaT(i), and beside the pipe
+  // BranchReturnTemp(i)
+  QRect drop, returnTemperature;
 };
 
 struct CircuitLayout {
@@ -70,14 +85,18 @@ struct CircuitLayout {
   QRect commonButton;            // DefineHeaderpipe(12), on the return line beside F
   QRect commonLabel;             // Label15(24), above it
   std::array<BranchPlaces, MaximumBranches> branches{};
+  // With the temperatures shown, else empty: MixedReturnTemp with its caption under E, and
+  // TotalEmitterOutput with its caption and unit under the last branch
+  QRect mixedCaption, mixedReturn, totalCaption, totalOutput, totalUnit;
 };
 
-// Places for a drawing of `size` whose controls have the sizes `m`. The branch columns share the
-// width; everything keeps its place below the minimum size, and is then cut off on the right.
-CircuitLayout circuitLayout(const QSize& size, const DrawingMetrics& m);
+// Places for a drawing of `size` whose controls have the sizes `m`, with the temperature rows
+// when `temperatures`. The branch columns share the width; everything keeps its place below the
+// minimum size, and is then cut off on the right.
+CircuitLayout circuitLayout(const QSize& size, const DrawingMetrics& m, bool temperatures = false);
 
 // The least size in which every control keeps apart from the others and inside the drawing.
-QSize circuitMinimumSize(const DrawingMetrics& m);
+QSize circuitMinimumSize(const DrawingMetrics& m, bool temperatures = false);
 
 // What the drawing shows of the circuit.
 struct DrawingState {
@@ -101,6 +120,9 @@ class CircuitDrawing : public QWidget {
 
   // Repaints only when the state changes.
   void setState(const DrawingState& state);
+  // With or without the temperature rows: lays the drawing out again when that changes.
+  void showTemperatures(bool shown);
+  bool temperaturesShown() const { return temperatures_; }
   const DrawingState& state() const { return state_; }
   // How often the drawing was drawn (the controls on it that change repaint it from a copy).
   int drawings() const { return picture_.drawings(); }
@@ -124,6 +146,7 @@ class CircuitDrawing : public QWidget {
   DrawingMetrics metrics_;
   CircuitLayout layout_;
   DrawingState state_;
+  bool temperatures_ = false;
   quint64 version_ = 0;  // counts the changes of state and layout
   shell::PictureCache picture_;
 };

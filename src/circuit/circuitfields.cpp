@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "circuit/balancing.h"
+#include "circuit/emitters.h"
 #include "circuit/valves.h"
 #include "text/numbertext.h"
 
@@ -113,6 +115,31 @@ FieldProfile PercentInFloorField() {
   return profile("PercentLengthInfloor", -1, "100", CharClass::Decimal,
                  fields::clampRule(MinimumPercentInFloor, MaximumPercentInFloor),
                  RadiantFocusSelect);
+}
+
+FieldRule MixedSupplyTemperatureRule(std::function<double()> supply) {
+  FieldRule rule;
+  rule.checks = {fields::below(MinimumMixedSupplyTemperature), fields::above(0.0)};
+  rule.checks[1].limit = std::move(supply);
+  rule.normalising();
+  return rule;
+}
+
+FieldProfile MixedSupplyTemperatureField(std::function<double()> supply) {
+  return profile("MixedSupplyTemp", -1, "110", CharClass::WholeNumber,
+                 MixedSupplyTemperatureRule(std::move(supply)));
+}
+
+FieldRule ValveResistanceRule(double step) {
+  // Half a step, and a little more for the single-precision value a file keeps.
+  constexpr double HalfStep = 0.0501;
+  return fields::clampRule(std::max(0.0, step - HalfStep),
+                           std::min(MaximumValveResistance, step + HalfStep));
+}
+
+FieldProfile TargetFlowField(int branch) {
+  return profile("TargetFlow", branch, "", CharClass::Decimal,
+                 canonicalClamp(MinimumTargetFlow, MaximumTargetFlow));
 }
 
 }  // namespace vireloft::circuit

@@ -55,4 +55,16 @@ fields::FieldProfile BaseboardRatingField();  // BetaTxt: 0..2000, upper limit f
 fields::FieldProfile FinishFloorRField();     // FinishedFloorRValue: 0..2.5, "#.00"
 fields::FieldProfile PercentInFloorField();   // PercentLengthInfloor: 30..100, as typed
 
+// MixedSupplyTemp: a radiant floor's mixing valve setting, a whole number of °F from 70 up to the
+// system supply `supply` gives (read when the rule runs), with a beep, in canonical form.
+fields::FieldProfile MixedSupplyTemperatureField(std::function<double()> supply);
+fields::FieldRule MixedSupplyTemperatureRule(std::function<double()> supply);
+
+// A balancing valve resistance kept between the slider's steps: within half a step (0.05, and a
+// hair more for a single-precision value) of the slider's resistance `step`, and within 0..50.
+fields::FieldRule ValveResistanceRule(double step);
+
+// TargetFlow(i) of "Balance to Flows": 0.1..40 gpm with a beep, in canonical form.
+fields::FieldProfile TargetFlowField(int branch);
+
 }  // namespace vireloft::circuit

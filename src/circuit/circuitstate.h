@@ -36,16 +36,18 @@ struct CircuitSegment {
 enum class EmitterType : std::int16_t { None = 0, FinTube = 1, RadiantFloor = 2 };
 
 struct BranchEmitter {
-  EmitterType type = EmitterType::None;  // none, fin-tube baseboard or radiant floor circuit
-  float roomAir = 70.0f;                 // °F, 50..90: room air temperature
-  float baseboardLength = 10.0f;         // ft, 0..1000: fin-tube element length
-  float baseboardRating = 295.0f;        // Btu/hr per ft at 200 °F and 1 gpm, 0..2000
-  std::int16_t floorConstruction = 0;    // 0..11: position in FloorConstructions
-  float finishFloorR = 0.1f;             // °F·hr·ft²/Btu, 0..2.5: finish flooring R-value
-  float percentInFloor = 100.0f;         // %, 30..100: share of the branch tube in the floor
-  float outletTemperature = 0.0f;        // °F: water leaving the emitter (result; the supply
-                                         // temperature when the emitter gives no output)
-  float output = 0.0f;                   // Btu/hr: heat output (result)
+  EmitterType type = EmitterType::None;   // none, fin-tube baseboard or radiant floor circuit
+  float roomAir = 70.0f;                  // °F, 50..90: room air temperature
+  float baseboardLength = 10.0f;          // ft, 0..1000: fin-tube element length
+  float baseboardRating = 295.0f;         // Btu/hr per ft at 200 °F and 1 gpm, 0..2000
+  std::int16_t floorConstruction = 0;     // 0..11: position in FloorConstructions
+  float finishFloorR = 0.1f;              // °F·hr·ft²/Btu, 0..2.5: finish flooring R-value
+  float percentInFloor = 100.0f;          // %, 30..100: share of the branch tube in the floor
+  bool mixedSupply = false;               // a radiant floor fed from a mixing valve, not the supply
+  float mixedSupplyTemperature = 110.0f;  // °F, 70..supply: the mixing valve's setting
+  float outletTemperature = 0.0f;         // °F: water leaving the emitter (result; the supply
+                                          // temperature when the emitter gives no output)
+  float output = 0.0f;                    // Btu/hr: heat output (result)
   bool active = false;  // result: the output applies; otherwise the window shows "0.0"
 };
 

@@ -15,13 +15,19 @@
 //                    ≥ 10 "###.##", else "#.####"; branch labels on showing the balancing
 //                    valves ≥ 1 "0.##0", else "0.#000"; on hiding them "#.####"
 //   bypass range     "Range 0.8 To 7.3": the valve's lowest and highest threshold
+//   valve setting    "#0.0##": the balancing valve's resistance (12.5 -> "12.5", 0 -> "0.0")
+//   temperatures     "##0°F" (whole degrees), a drop "##0.0°F"; "N/A" without flow
+//   total output     "#######", as the emitter outputs
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "circuit/balancing.h"
+#include "circuit/circuitchecks.h"
 #include "circuit/circuitstate.h"
+#include "circuit/circuittemperatures.h"
 
 namespace vireloft::circuit {
 
@@ -35,6 +41,7 @@ struct CircuitTexts {
   std::string resistanceDE;                 // ResistDE
   std::string systemResistance;             // ResistanceSYS
   std::vector<std::string> valveCv;         // CVvalue(i), one per branch in use; empty when hidden
+  std::vector<std::string> valveSettings;   // ValveSetting(i), as valveCv
   std::array<std::string, ResistanceLabelCount> resistanceLabels;  // Label15(j)
 };
 
@@ -71,6 +78,40 @@ std::string BalancedBranchLabelText(double resistance);
 std::string PlainBranchLabelText(double resistance);
 // A resistance label's text, by its style: Stored the canonical text, the others as above.
 std::string ResistanceLabelText(const ResistanceLabel& label);
+
+// A balancing valve's resistance, as its slider sets it or balancing set it between steps.
+std::string ValveSettingText(float valveResistance);
+
+// Temperatures on the drawing.
+std::string TemperatureText(double temperature);  // "172°F"
+std::string DropText(double drop);                // "8.0°F"
+
+struct TemperatureTexts {
+  std::array<bool, MaximumBranches> shown{};  // BranchReturnTemp(i) and BranchDeltaT(i) shown
+  std::array<std::string, MaximumBranches> returns;  // BranchReturnTemp(i)
+  std::array<std::string, MaximumBranches> drops;    // BranchDeltaT(i), "ΔT 8.0°F"
+  std::string mixedReturn;                           // MixedReturnTemp
+  std::string totalOutput;                           // TotalEmitterOutput
+};
+TemperatureTexts TemperatureTextsOf(const CircuitTemperatures& temperatures);
+
+// One line of the Design Checks.
+struct CheckLine {
+  std::string where;    // "Branch 1", "Header segment 2", "Common piping", "Circulator"
+  std::string check;    // what is checked, with the tube named for a velocity
+  std::string figure;   // the figure found
+  std::string limit;    // what it is held to
+  std::string finding;  // "OK", or what is wrong and what to do
+  bool attention = false;
+};
+std::vector<CheckLine> CheckLines(const CircuitChecks& checks);
+// "No finding needs attention." / "1 finding needs attention." / "3 findings need attention."
+std::string ChecksSummary(const CircuitChecks& checks);
+
+// What balancing to target flows comes to: within reach with a valve fully open, within reach
+// with every valve partly closed (and the head the most open one takes), or each target out of
+// reach with the most or least its branch can get.
+std::string BalanceOutcomeText(const Balance& balance);
 
 // "Range " lowest " To " highest of bypass valve `bypassIndex` (0..9), each as the shortest text
 // of the single value.

@@ -12,10 +12,15 @@
 #include <QSpinBox>
 #include <algorithm>
 
+#include "circuit/balancedialog.h"
+#include "circuit/balancing.h"
+#include "circuit/checkswindow.h"
 #include "circuit/circuit.h"
+#include "circuit/circuitchecks.h"
 #include "circuit/circuitcurves.h"
 #include "circuit/circuitdrawing.h"
 #include "circuit/circuitfields.h"
+#include "circuit/circuittemperatures.h"
 #include "circuit/pipingdialog.h"
 #include "circuit/pipingentry.h"
 #include "circuit/valves.h"
@@ -42,6 +47,11 @@ CircuitWindow::CircuitWindow(shell::Shell& shell)
       QStringLiteral("Pump and System Curves - Hydronic Circuit Simulator"));
   viewMenu()->addAction(curves_->showAction());
   connect(curves_, &shell::CurvesWindow::wanted, this, &CircuitWindow::showCurves);
+  addTemperaturesItem(c_, view);
+  checks_ = new ChecksWindow(this);
+  view->addAction(checks_->showAction());
+  addBalanceItem(c_, view);
+  connect(checks_, &ChecksWindow::wanted, this, &CircuitWindow::showChecks);
   connectInputs();
   connectOptions();
   connectBranches();
@@ -54,6 +64,7 @@ CircuitWindow::CircuitWindow(shell::Shell& shell)
 CircuitWindow::~CircuitWindow() {
   // The dialog goes first, while the window it reports to is still whole.
   delete dialog_;
+  delete balance_;
 }
 
 void CircuitWindow::connectInputs() {
@@ -82,6 +93,8 @@ void CircuitWindow::connectOptions() {
   });
   connect(c_.showResistance, &QAction::triggered, this, [this] { showResistances(true); });
   connect(c_.hideResistance, &QAction::triggered, this, [this] { showResistances(false); });
+  connect(c_.showTemperatures, &QAction::toggled, this, &CircuitWindow::showTemperatures);
+  connect(c_.balanceToFlows, &QAction::triggered, this, &CircuitWindow::OpenBalanceDialog);
 }
 
 void CircuitWindow::connectBranches() {
@@ -128,6 +141,23 @@ void CircuitWindow::showResistances(bool shown) {
   }
 }
 
+void CircuitWindow::showTemperatures(bool shown) {
+  c_.drawing->showTemperatures(shown);
+  refreshDrawing();
+  if (shown) writeTemperatures();
+  emit designChanged();
+}
+
+void CircuitWindow::writeTemperatures() {
+  const TemperatureTexts texts = TemperatureTextsOf(TemperaturesOf(state_, inputs_));
+  for (int i = 0; i < MaximumBranches; ++i) {
+    c_.branches[i].returnTemperature->setResult(qs(texts.returns[i]));
+    c_.branches[i].drop->setResult(qs(texts.drops[i]));
+  }
+  c_.mixedReturn->setResult(qs(texts.mixedReturn));
+  c_.totalOutput->setResult(qs(texts.totalOutput));
+}
+
 void CircuitWindow::CheckBranchCount() {
   const double count =
       std::clamp(text::roundHalfEven(c_.branchCount->value()), static_cast<double>(MinimumBranches),
@@ -150,14 +180,18 @@ void CircuitWindow::RecalculateCircuit() {
   circuit::RecalculateCircuit(state_, inputs_);
   refreshDrawing();
   writeTexts(CircuitDisplayTexts(state_));
+  if (c_.showTemperatures->isChecked()) writeTemperatures();
   shell().UpdateHighFlowWarning(moduleId(), state_.highFlow);
   if (curves_->isVisible()) showCurves();
+  if (checks_->isVisible()) showChecks();
   emit recalculated();
   emit designChanged();
 }
 
 CircuitDesign CircuitWindow::design() const {
-  return CircuitDesignOf(state_, readInputs(), c_.showResistance->isChecked());
+  CircuitDesign design = CircuitDesignOf(state_, readInputs(), c_.showResistance->isChecked());
+  design.showTemperatures = c_.showTemperatures->isChecked();
+  return design;
 }
 
 void CircuitWindow::applyDesign(const CircuitDesign& design) {
@@ -189,6 +223,11 @@ void CircuitWindow::applyDesign(const CircuitDesign& design) {
   c_.threshold->writeQuietly(qs(text::canonicalText(in.threshold)));
   // The items act when triggered; marking one (its group clears the other) is not an input.
   (design.showResistance ? c_.showResistance : c_.hideResistance)->setChecked(true);
+  {
+    const QSignalBlocker quiet(c_.showTemperatures);
+    c_.showTemperatures->setChecked(design.showTemperatures);
+  }
+  c_.drawing->showTemperatures(design.showTemperatures);
   for (int i = 0; i < MaximumBranches; ++i) {
     const BranchControls& b = c_.branches[i];
     choose(b.on, b.off, design.branchOn[i]);
@@ -204,6 +243,38 @@ void CircuitWindow::restoreState(const CircuitState& held) {
 }
 
 void CircuitWindow::showCurves() { curves_->setCurves(CircuitCurves(state_, inputs_)); }
+
+void CircuitWindow::showChecks() {
+  const CircuitChecks checks = DesignChecks(state_, inputs_);
+  checks_->setChecks(CheckLines(checks), ChecksSummary(checks));
+}
+
+void CircuitWindow::OpenBalanceDialog() {
+  if (!CanBalance(state_)) return;
+  if (!balance_) {
+    // The dialog tries each target against the circuit as the window last calculated it.
+    balance_ = new BalanceDialog(this, [this](const TargetFlows& targets) {
+      return BalanceToFlows(state_, inputs_, targets);
+    });
+    connect(balance_, &BalanceDialog::accepted, this, &CircuitWindow::applyBalance);
+  }
+  waitFor(balance_);
+  balance_->open(state_);
+}
+
+void CircuitWindow::applyBalance(const Balance& balance) {
+  ApplyBalance(state_, balance);
+  placeSliders();
+  RecalculateCircuit();
+}
+
+void CircuitWindow::placeSliders() {
+  for (int i = 0; i < MaximumBranches; ++i) {
+    QSlider* slider = c_.branches[i].slider;
+    const QSignalBlocker quiet(slider);
+    slider->setValue(SliderPosition(state_.valveResistance[i]));
+  }
+}
 
 CircuitInputs CircuitWindow::readInputs() const {
   CircuitInputs inputs;
@@ -235,6 +306,15 @@ void CircuitWindow::refreshDrawing() {
   c_.systemResistance->setVisible(shown.resistanceNotes);
   c_.systemResistanceCaption->setVisible(shown.resistanceNotes);
   for (QWidget* part : c_.bypassParts) part->setVisible(shown.bypass);
+  c_.balanceToFlows->setVisible(state_.valvesShown);
+  const bool temperatures = c_.showTemperatures->isChecked();
+  for (int i = 0; i < MaximumBranches; ++i) {
+    const BranchControls& b = c_.branches[i];
+    b.valveSetting->setVisible(shown.valve[i]);
+    for (QWidget* w : branchTemperatureParts(b))
+      w->setVisible(temperatures && shown.branch[i] && state_.branchOn[i]);
+  }
+  for (QWidget* w : bandTemperatureParts(c_)) w->setVisible(temperatures);
 
   DrawingState drawing;
   drawing.branches = std::clamp<int>(state_.numberOfBranches, 1, MaximumBranches);
@@ -258,6 +338,8 @@ void CircuitWindow::writeTexts(const CircuitTexts& texts) {
   }
   for (std::size_t i = 0; i < texts.valveCv.size(); ++i)
     c_.branches[i].cv->setResult(qs(texts.valveCv[i]));
+  for (std::size_t i = 0; i < texts.valveSettings.size() && i < c_.branches.size(); ++i)
+    c_.branches[i].valveSetting->setResult(qs(texts.valveSettings[i]));
   c_.resistanceDE->setResult(qs(texts.resistanceDE));
   c_.systemResistance->setResult(qs(texts.systemResistance));
   for (int j = 0; j < ResistanceLabelCount; ++j)
@@ -278,6 +360,7 @@ void CircuitWindow::OpenPipingDialog(SegmentKind kind, int index) {
   record.index = index;
   record.segment = Segment(state_, kind, index);
   if (kind == SegmentKind::Branch) record.emitter = state_.emitters.at(index);
+  record.supplyTemperature = static_cast<float>(c_.supply->value());
   waitFor(dialog_);
   dialog_->open(record);
 }

@@ -8,7 +8,10 @@
 // recompute every segment described by tubes and fittings; a new bypass valve first pulls the
 // threshold into its range. The piping dialog edits one segment at a time; the window is
 // disabled while it is open. VIEW shows the pump and system curves in a window of their own, fed
-// by each recalculation while it is shown.
+// by each recalculation while it is shown; shows the temperatures on the drawing ("Show
+// Temperatures", off at start); and opens the Design Checks, also fed while shown. With the
+// balancing valves shown, each shows its setting above its slider, and VIEW's "Balance to Flows…"
+// sets them for target flows. The new views take what the recalculation found; none solves again.
 
 #include "circuit/circuitcontrols.h"
 #include "circuit/circuitdesign.h"
@@ -23,8 +26,11 @@ class CurvesWindow;
 
 namespace vireloft::circuit {
 
+class BalanceDialog;
+class ChecksWindow;
 class CircuitDrawing;
 class PipingDialog;
+struct Balance;
 
 class CircuitWindow : public shell::ModuleWindow {
   Q_OBJECT
@@ -49,6 +55,11 @@ class CircuitWindow : public shell::ModuleWindow {
 
   PipingDialog* pipingDialog() const { return dialog_; }
   shell::CurvesWindow* curvesWindow() const { return curves_; }
+  ChecksWindow* checksWindow() const { return checks_; }
+  BalanceDialog* balanceDialog() const { return balance_; }
+
+  // "Balance to Flows…": opens the dialog of target flows (with the valves shown).
+  void OpenBalanceDialog();
 
   // The design the window holds: its set-up, its control values and the resistance labels
   // setting.
@@ -85,12 +96,21 @@ class CircuitWindow : public shell::ModuleWindow {
   void writeTexts(const CircuitTexts& texts);
   // The curves of the last recalculation go to the curves window.
   void showCurves();
+  // The checks of the last recalculation go to the checks window.
+  void showChecks();
+  void showTemperatures(bool shown);
+  void writeTemperatures();
+  void applyBalance(const Balance& balance);
+  // Each slider at the step nearest its valve's resistance, without moving the valve.
+  void placeSliders();
 
   CircuitControls c_;
   CircuitState state_;
   CircuitInputs inputs_;
   PipingDialog* dialog_ = nullptr;
   shell::CurvesWindow* curves_ = nullptr;
+  ChecksWindow* checks_ = nullptr;
+  BalanceDialog* balance_ = nullptr;
 };
 
 }  // namespace vireloft::circuit

@@ -22,6 +22,17 @@ const std::array<FloorConstruction, FloorConstructionCount> FloorConstructions =
     {"Bottom side tube & Plate, Tubing 12", "", 0.3618571f, -0.0697619f, -0.07428571f, 0.0333333f},
 }};
 
+float FloorTubeSpacing(int index) {
+  static constexpr std::array<float, FloorConstructionCount> Spacings = {6,  9,  12, 6,  9, 12,
+                                                                         18, 24, 8,  12, 8, 12};
+  return Spacings.at(static_cast<std::size_t>(index));
+}
+
+float EmitterFeedTemperature(const BranchEmitter& emitter, float supplyTemperature) {
+  if (emitter.type != EmitterType::RadiantFloor || !emitter.mixedSupply) return supplyTemperature;
+  return std::min(emitter.mixedSupplyTemperature, supplyTemperature);
+}
+
 std::string FloorConstructionText(int index) {
   const FloorConstruction& c = FloorConstructions.at(index);
   std::string text(c.first);
@@ -92,8 +103,9 @@ void ComputeEmitterOutputs(CircuitState& state, const CircuitInputs& inputs,
   for (int i = 0; i < branches; ++i) {
     BranchEmitter& emitter = state.emitters[i];
     const int tubeLength = state.branchSegments[i].piping.pipingCounts[0];
-    const EmitterResult result = EmitterOutput(emitter, state.branchFlow[i], tubeLength,
-                                               inputs.supplyTemperature, density, specificHeat);
+    const EmitterResult result = EmitterOutput(
+        emitter, state.branchFlow[i], tubeLength,
+        EmitterFeedTemperature(emitter, inputs.supplyTemperature), density, specificHeat);
     emitter.outletTemperature = result.outletTemperature;
     emitter.output = result.output;
     emitter.active = result.active;

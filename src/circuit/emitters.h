@@ -33,6 +33,18 @@ struct FloorConstruction {
 
 extern const std::array<FloorConstruction, FloorConstructionCount> FloorConstructions;
 
+// The tube spacing of floor construction `index` (0..11), in inches: 6, 9, 12 for the thin slabs,
+// 6 to 24 for the 4 in slabs, 8 and 12 for tube and plate; the spacing its list text names.
+float FloorTubeSpacing(int index);
+
+// The lowest mixing valve setting a radiant floor takes, °F; the highest is the system supply.
+constexpr double MinimumMixedSupplyTemperature = 70.0;
+
+// The water an emitter is fed with: the supply, or for a radiant floor on a mixing valve the
+// valve's setting, which cannot be warmer than the supply (the valve then passes the supply as
+// it comes).
+float EmitterFeedTemperature(const BranchEmitter& emitter, float supplyTemperature);
+
 // The list text: first, inch mark, second, inch mark, "o.c." for slabs; first, inch mark, "o.c."
 // for tube and plate.
 std::string FloorConstructionText(int index);
@@ -56,7 +68,9 @@ EmitterResult EmitterOutput(const BranchEmitter& emitter, double flow, int tubeL
                             float supplyTemperature, float density, float specificHeat);
 
 // Sets the outlet temperature and output of every branch in use, for the loop fluid of the
-// inputs (CircuitLoopFluid).
+// inputs (CircuitLoopFluid). Each emitter is fed at EmitterFeedTemperature with the branch flow:
+// a radiant floor on a mixing valve gives off what its feed gives, and the branch draws that much
+// heat from the system.
 void ComputeEmitterOutputs(CircuitState& state, const CircuitInputs& inputs,
                            const LoopFluid& fluid);
 

@@ -1,6 +1,7 @@
 #include "circuit/pipingdialog.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -135,6 +136,7 @@ QGroupBox* PipingDialog::buildEmitterSection() {
   addRoomAirLine(column);
   buildBaseboardFrame();
   buildRadiantFrame();
+  buildMixingFrame();
 
   // The two information frames share one place, so the dialog keeps its size.
   auto* information = new QGridLayout;
@@ -147,6 +149,10 @@ QGroupBox* PipingDialog::buildEmitterSection() {
     w->setSizePolicy(policy);
   }
   column->addLayout(information);
+  QSizePolicy keep = mixingFrame_->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  mixingFrame_->setSizePolicy(keep);
+  column->addWidget(mixingFrame_);
   column->addStretch(1);
   showEmitter(0);
   return emitterFrame_;
@@ -247,6 +253,26 @@ void PipingDialog::buildRadiantFrame() {
   radiant->addWidget(percentInFloor_, 3, 1);
 }
 
+// A radiant floor fed from a mixing valve rather than at the system supply.
+void PipingDialog::buildMixingFrame() {
+  mixingFrame_ =
+      kit::frame(emitterFrame_, QStringLiteral("MixingValveFrame"), QStringLiteral("Mixing Valve"));
+  auto* line = new QHBoxLayout(mixingFrame_);
+  mixedSupply_ = new QCheckBox(QStringLiteral("Supply from a mixing valve at"), mixingFrame_);
+  mixedSupply_->setObjectName(QStringLiteral("MixedSupply"));
+  mixedSupplyTemperature_ =
+      field(MixedSupplyTemperatureField([this] { return supply_; }), mixingFrame_);
+  mixedSupplyTemperature_->setAccessibleName(QStringLiteral("Mixing valve setting"));
+  QLabel* unit =
+      kit::caption(mixingFrame_, QStringLiteral("\u00b0 F"), QStringLiteral("MixedSupplyUnit"));
+  line->addWidget(mixedSupply_);
+  line->addWidget(mixedSupplyTemperature_);
+  line->addWidget(unit);
+  line->addStretch(1);
+  mixedSupplyTemperature_->setEnabled(false);
+  connect(mixedSupply_, &QCheckBox::toggled, mixedSupplyTemperature_, &QWidget::setEnabled);
+}
+
 void PipingDialog::showMode(bool useResistanceInput) {
   for (shell::NumericField* f : piping_) f->setVisible(!useResistanceInput);
   for (int k = 1; k < 12; ++k) captions_[k]->setVisible(!useResistanceInput);
@@ -258,6 +284,7 @@ void PipingDialog::showEmitter(int type) {
   for (QWidget* part : roomAirParts_) part->setVisible(type != 0);
   baseboardFrame_->setVisible(type == 1);
   radiantFrame_->setVisible(type == 2);
+  mixingFrame_->setVisible(type == 2);
 }
 
 void PipingDialog::open(const PipingRecord& record) {
@@ -277,6 +304,9 @@ void PipingDialog::open(const PipingRecord& record) {
     roomAir_->writeQuietly(fieldText(e.roomAir));
     baseboardLength_->writeQuietly(fieldText(e.baseboardLength));
     baseboardRating_->writeQuietly(fieldText(e.baseboardRating));
+    supply_ = record.supplyTemperature;
+    mixedSupply_->setChecked(e.mixedSupply);
+    mixedSupplyTemperature_->writeQuietly(fieldText(e.mixedSupplyTemperature));
     showEmitter(type);
   }
   emitterFrame_->setVisible(branch);
@@ -320,6 +350,8 @@ EmitterEntry PipingDialog::emitterEntry() const {
   entry.roomAir = roomAir_->value();
   entry.baseboardLength = baseboardLength_->value();
   entry.baseboardRating = baseboardRating_->value();
+  entry.mixedSupply = mixedSupply_->isChecked();
+  entry.mixedSupplyTemperature = mixedSupplyTemperature_->value();
   return entry;
 }
 

@@ -6,8 +6,9 @@
 // Accept; the circuit window stores them. A mode option clicked takes effect at once, also when
 // the dialog is then cancelled (modeChosen). Opening it rewrites the fields of the segment it
 // edits; the other fields keep their texts between openings. Cancel, the close box and Escape
-// all leave without storing. The fields validate as typed (with a beep for every correction);
-// nothing is calculated until Accept.
+// all leave without storing. Under a radiant floor's fields, a group of its own offers the
+// floor a feed from a mixing valve, off until chosen, at 70 °F up to the system supply. The fields
+// validate as typed (with a beep for every correction); nothing is calculated until Accept.
 
 #include <array>
 
@@ -17,6 +18,7 @@
 
 class QBoxLayout;
 class QButtonGroup;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -34,6 +36,7 @@ struct PipingRecord {
   int index = 0;  // branch 0..11, header 0..11, or 12 for the common piping
   CircuitSegment segment;
   BranchEmitter emitter;
+  float supplyTemperature = 180.0f;  // °F: the system supply, the highest mixing valve setting
 };
 
 class PipingDialog : public shell::ToolDialog {
@@ -65,6 +68,7 @@ class PipingDialog : public shell::ToolDialog {
   void addRoomAirLine(QBoxLayout* column);
   void buildBaseboardFrame();
   void buildRadiantFrame();
+  void buildMixingFrame();
   void showMode(bool useResistanceInput);
   void showEmitter(int type);
   void accept();
@@ -79,16 +83,20 @@ class PipingDialog : public shell::ToolDialog {
   QLabel* resistanceCaption_ = nullptr;                                           // ResistanceLbl
   shell::NumericField* resistance_ = nullptr;                                     // EqResistance
   QGroupBox* emitterFrame_ = nullptr;                                             // Frame1
-  QButtonGroup* emitterTypes_ = nullptr;               // Heatemittertype(0..2)
-  std::array<QWidget*, 3> roomAirParts_{};             // Label1(0), RoomairTxt, Label7
-  shell::NumericField* roomAir_ = nullptr;             // RoomairTxt
-  QGroupBox* baseboardFrame_ = nullptr;                // BaseboardFrame
-  shell::NumericField* baseboardLength_ = nullptr;     // BBlengthtxt
-  shell::NumericField* baseboardRating_ = nullptr;     // BetaTxt
-  QGroupBox* radiantFrame_ = nullptr;                  // RadiantFrame
-  shell::SelectionList* floorConstruction_ = nullptr;  // FloorConstructCombo
-  shell::NumericField* finishFloorR_ = nullptr;        // FinishedFloorRValue
-  shell::NumericField* percentInFloor_ = nullptr;      // PercentLengthInfloor
+  QButtonGroup* emitterTypes_ = nullptr;                   // Heatemittertype(0..2)
+  std::array<QWidget*, 3> roomAirParts_{};                 // Label1(0), RoomairTxt, Label7
+  shell::NumericField* roomAir_ = nullptr;                 // RoomairTxt
+  QGroupBox* baseboardFrame_ = nullptr;                    // BaseboardFrame
+  shell::NumericField* baseboardLength_ = nullptr;         // BBlengthtxt
+  shell::NumericField* baseboardRating_ = nullptr;         // BetaTxt
+  QGroupBox* radiantFrame_ = nullptr;                      // RadiantFrame
+  shell::SelectionList* floorConstruction_ = nullptr;      // FloorConstructCombo
+  shell::NumericField* finishFloorR_ = nullptr;            // FinishedFloorRValue
+  shell::NumericField* percentInFloor_ = nullptr;          // PercentLengthInfloor
+  QGroupBox* mixingFrame_ = nullptr;                       // MixingValveFrame
+  QCheckBox* mixedSupply_ = nullptr;                       // MixedSupply
+  shell::NumericField* mixedSupplyTemperature_ = nullptr;  // MixedSupplyTemp
+  double supply_ = 180.0;  // °F: the system supply as the dialog was opened
 };
 
 }  // namespace vireloft::circuit

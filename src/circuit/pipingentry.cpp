@@ -50,6 +50,8 @@ void AcceptEmitter(CircuitState& state, int branch, const EmitterEntry& entry) {
   emitter.floorConstruction = entry.floorConstruction;
   emitter.finishFloorR = static_cast<float>(entry.finishFloorR);
   emitter.percentInFloor = static_cast<float>(entry.percentInFloor);
+  emitter.mixedSupply = entry.mixedSupply;
+  emitter.mixedSupplyTemperature = static_cast<float>(entry.mixedSupplyTemperature);
 }
 
 }  // namespace vireloft::circuit

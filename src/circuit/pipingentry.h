@@ -23,12 +23,14 @@ struct PipingEntry {
 
 struct EmitterEntry {
   EmitterType type = EmitterType::None;
-  double roomAir = 70.0;               // °F, 50..90
-  double baseboardLength = 10.0;       // ft, 0..1000
-  double baseboardRating = 295.0;      // Btu/hr per ft, 0..2000
-  std::int16_t floorConstruction = 0;  // 0..11
-  double finishFloorR = 0.1;           // °F·hr·ft²/Btu, 0..2.5
-  double percentInFloor = 100.0;       // %, 30..100
+  double roomAir = 70.0;                // °F, 50..90
+  double baseboardLength = 10.0;        // ft, 0..1000
+  double baseboardRating = 295.0;       // Btu/hr per ft, 0..2000
+  std::int16_t floorConstruction = 0;   // 0..11
+  double finishFloorR = 0.1;            // °F·hr·ft²/Btu, 0..2.5
+  double percentInFloor = 100.0;        // %, 30..100
+  bool mixedSupply = false;             // a radiant floor fed from a mixing valve
+  double mixedSupplyTemperature = 110;  // °F, 70..supply: the mixing valve's setting
 };
 
 // A mode option clicked in the dialog takes effect at once, even if the dialog is cancelled.

@@ -5,6 +5,7 @@
 
 #include "models/circulators.h"
 #include "models/tubing.h"
+#include "text/numbertext.h"
 
 namespace vireloft::circuit {
 namespace {
@@ -105,7 +106,17 @@ void SolveBypassOperatingPoint(CircuitState& state, const CircuitInputs& inputs,
 
 void SetValveResistance(CircuitState& state, int branch, int sliderValue) {
   const int position = std::clamp(sliderValue, 0, SliderMaximum);
-  state.valveResistance.at(branch) = static_cast<float>(position / 10.0);
+  SetExactValveResistance(state, branch, position / 10.0);
+}
+
+int SliderPosition(float valveResistance) {
+  return static_cast<int>(
+      std::clamp(text::roundHalfEven(valveResistance * 10.0), 0.0, 1.0 * SliderMaximum));
+}
+
+void SetExactValveResistance(CircuitState& state, int branch, double resistance) {
+  state.valveResistance.at(branch) =
+      static_cast<float>(std::clamp(resistance, 0.0, MaximumValveResistance));
   const CircuitSegment& segment = state.branchSegments[branch];
   state.branchResistance[branch] = segment.useResistanceInput
                                        ? segment.piping.resistance

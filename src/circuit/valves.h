@@ -40,11 +40,19 @@ void SolveBypassOperatingPoint(CircuitState& state, const CircuitInputs& inputs,
                                const LoopFluid& fluid);
 
 constexpr int SliderMaximum = 500;  // slider positions 0 (top) .. 500 (bottom)
+constexpr double MaximumValveResistance = SliderMaximum / 10.0;  // ft/gpm^1.75, at the bottom
 
 // A balancing slider moved to `sliderValue`: the valve resistance becomes sliderValue / 10 and
 // the branch resistance follows, except for a branch with a typed resistance, which keeps its
 // typed value. Rewrites the branch's resistance label (LabelStyle::Segment).
 void SetValveResistance(CircuitState& state, int branch, int sliderValue);
+
+// The balancing valve of `branch` set to `resistance` (clamped to 0..50), which may lie between
+// the slider's steps (balancing to target flows sets it so), with the same effect as a slider move.
+void SetExactValveResistance(CircuitState& state, int branch, double resistance);
+
+// The slider position nearest to a valve resistance: resistance × 10, rounded.
+int SliderPosition(float valveResistance);
 
 // Showing the valves adds each valve's resistance to its branch, typed or not; hiding them takes
 // it away. Both rewrite the twelve branch resistance labels (LabelStyle::BalancedBranch,

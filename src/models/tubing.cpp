@@ -1,6 +1,7 @@
 #include "models/tubing.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace vireloft::models {
 
@@ -56,6 +57,22 @@ constexpr double EquivalentLengths[TubeCount][FittingKinds] = {
     {2.5, 1, 0.45, 4.5, 0.3, 25, 4.3, 4.5, 0.6, 54},         // 21 1 PEX-AL-PEX
 };
 
+// Nominal size and bore, inches, by tube index.
+struct Bore {
+  double nominal;
+  double inside;
+};
+
+constexpr Bore Bores[TubeCount] = {
+    {0.375, 0.450}, {0.5, 0.569}, {0.75, 0.811},  {1.0, 1.055},  {1.25, 1.291},
+    {1.5, 1.527},   {2.0, 2.009}, {2.5, 2.495},   {3.0, 2.981},  // M copper
+    {0.375, 0.360}, {0.5, 0.485}, {0.625, 0.584}, {0.75, 0.681}, {1.0, 0.875},
+    {1.25, 1.069},  {1.5, 1.263}, {2.0, 1.653},                                 // PEX
+    {0.375, 0.346}, {0.5, 0.500}, {0.625, 0.637}, {0.75, 0.806}, {1.0, 1.032},  // PEX-AL-PEX
+};
+
+constexpr double CubicInchesPerGallon = 231.0;
+
 }  // namespace
 
 std::string TubeListText(int tubeIndex) {
@@ -102,5 +119,21 @@ double PressureDrop(double resistance, double flow, double density) {
 }
 
 double PressureHead(double pressure, double density) { return pressure * PsfPerPsi / density; }
+
+double TubeInsideDiameter(int tubeIndex) {
+  return tubeIndex < 0 || tubeIndex >= TubeCount ? 0.0 : Bores[tubeIndex].inside;
+}
+
+double TubeNominalSize(int tubeIndex) {
+  return tubeIndex < 0 || tubeIndex >= TubeCount ? 0.0 : Bores[tubeIndex].nominal;
+}
+
+double TubeVelocity(double flow, int tubeIndex) {
+  const double d = TubeInsideDiameter(tubeIndex);
+  if (d <= 0.0) return 0.0;
+  const double inchesPerSecond =
+      flow * CubicInchesPerGallon / 60.0 / (std::numbers::pi / 4.0 * d * d);
+  return inchesPerSecond / 12.0;
+}
 
 }  // namespace vireloft::models

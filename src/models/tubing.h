@@ -62,6 +62,17 @@ float SegmentResistance(const PipingSegment& segment, float alpha);
 double HeadLoss(double resistance, double flow);
 double PressureDrop(double resistance, double flow, double density);
 
+// The bore of tube `tubeIndex`, in inches: type M copper as ASTM B88 gives it, PEX (copper tube
+// size, SDR 9) its outside diameter less two walls as ASTM F876 gives them, PEX-AL-PEX the bores
+// of ASTM F1281's nominal sizes. They are the bores behind the Series Baseboard Simulator's
+// velocity factors (within 0.2 %). 0 for a tube index outside 0..21.
+double TubeInsideDiameter(int tubeIndex);
+// The nominal size of tube `tubeIndex`, in inches (3/8 = 0.375 .. 3); 0 outside 0..21.
+double TubeNominalSize(int tubeIndex);
+// Mean velocity (ft/s) of `flow` gpm in tube `tubeIndex`: the flow (231 in³ to the US gallon)
+// over the bore's area, 0.4085 · f / d² with d in inches. 0 for a tube index outside 0..21.
+double TubeVelocity(double flow, int tubeIndex);
+
 // The head (ft) of a column of fluid of `density` lb/ft³ that exerts `pressure` psi:
 // pressure · 144 / ρ.
 double PressureHead(double pressure, double density);

@@ -59,7 +59,7 @@ TEST(CircuitDesignTest, OpeningTheSampleSetsUpTheCircuitAsTheUserWould) {
   EXPECT_EQ(state.branchOn[1], false);
   EXPECT_EQ(state.valveResistance[0], 12.0f);
   EXPECT_EQ(state.valveResistance[1], 0.0f);
-  EXPECT_EQ(state.valveResistance[2], 4.5f);
+  EXPECT_EQ(state.valveResistance[2], 4.53f);  // kept between the slider's steps
 
   // Tubes and fittings computed for 20 % propylene glycol at 150 °F, not the stored 0.2751.
   const float alpha = CircuitAlpha(sample.inputs);
@@ -72,7 +72,8 @@ TEST(CircuitDesignTest, OpeningTheSampleSetsUpTheCircuitAsTheUserWould) {
   EXPECT_EQ(state.branchResistance[1], 0.5);
   EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[1]), "0.5000");
   EXPECT_DOUBLE_EQ(state.branchResistance[2],
-                   4.5 + models::SegmentResistance(sample.branchSegments[2].piping, alpha));
+                   static_cast<double>(4.53f) +
+                       models::SegmentResistance(sample.branchSegments[2].piping, alpha));
   EXPECT_EQ(state.headerResistance[2], 0.02);
   EXPECT_EQ(ResistanceLabelText(state.resistanceLabels[BranchPositions + 2]), ".02");
   EXPECT_EQ(state.headerResistance[CommonPiping], 0.05);
@@ -84,8 +85,9 @@ TEST(CircuitDesignTest, OpeningTheSampleSetsUpTheCircuitAsTheUserWould) {
   EXPECT_GT(calculated.systemFlow, 1.0);
   EXPECT_EQ(calculated.branchFlow[1], 0.0);
 
-  EXPECT_EQ(differences(CircuitDesignOf(calculated, sample.inputs, sample.showResistance), sample),
-            std::vector<std::string>{});
+  CircuitDesign taken = CircuitDesignOf(calculated, sample.inputs, sample.showResistance);
+  taken.showTemperatures = sample.showTemperatures;  // the window's view setting
+  EXPECT_EQ(differences(taken, sample), std::vector<std::string>{});
 }
 
 TEST(CircuitDesignTest, ASegmentSwitchedToResistanceModeKeepsTheResistanceItHolds) {
@@ -107,6 +109,40 @@ TEST(CircuitDesignTest, ASegmentSwitchedToResistanceModeKeepsTheResistanceItHold
   EXPECT_TRUE(reopened.branchSegments[0].useResistanceInput);
   EXPECT_EQ(reopened.branchResistance[0], held);
   EXPECT_EQ(reopened.branchSegments[0].inputResistance, 0.2f);
+}
+
+TEST(CircuitDesignTest, ATemperatureViewAMixingValveAndBalancedValvesRoundTrip) {
+  const CircuitInputs inputs;
+  CircuitState state = LoadedCircuitState();
+  state.numberOfBranches = 2;
+  ShowBalancingValves(state);
+  SetExactValveResistance(state, 0, 1.758217);
+  SetValveResistance(state, 1, 25);
+  state.emitters[1].type = EmitterType::RadiantFloor;
+  state.emitters[1].mixedSupply = true;
+  state.emitters[1].mixedSupplyTemperature = 105.0f;
+  CircuitDesign design = CircuitDesignOf(state, inputs, false);
+  design.showTemperatures = true;
+  EXPECT_EQ(design.balanceSliders[0], 18);  // the nearest step
+  EXPECT_EQ(design.valveResistances[0], 1.758217f);
+  EXPECT_FALSE(design.valveResistances[1].has_value());
+
+  design::OrderedJson file;
+  to_json(file, design);
+  EXPECT_EQ(file["branches"][0]["valveResistance"], 1.758217);
+  EXPECT_EQ(file["branches"][1]["valveResistance"], 2.5);
+  std::vector<design::Correction> corrections;
+  const CircuitDesign opened = read(file.dump(), corrections);
+  EXPECT_TRUE(corrections.empty()) << testing::PrintToString(app::CorrectionLines(corrections));
+  EXPECT_EQ(differences(opened, design), std::vector<std::string>{});
+
+  const CircuitState reopened = CircuitStateOf(opened);
+  EXPECT_EQ(reopened.valveResistance[0], 1.758217f);
+  EXPECT_EQ(reopened.valveResistance[1], 2.5f);
+  EXPECT_DOUBLE_EQ(reopened.branchResistance[0],
+                   1.758217f + reopened.branchSegments[0].piping.resistance);
+  EXPECT_TRUE(reopened.emitters[1].mixedSupply);
+  EXPECT_EQ(reopened.emitters[1].mixedSupplyTemperature, 105.0f);
 }
 
 struct RuleCase {
@@ -191,6 +227,42 @@ const RuleCase RuleCases[] = {
      [](const CircuitDesign& d) {
        EXPECT_EQ(d.emitters[0].type, EmitterType::None);
        EXPECT_EQ(d.emitters[0].percentInFloor, 30.0f);
+     }},
+    {"ValveResistanceBetweenTheSlidersSteps",
+     R"({"showTemperatures": true,
+         "branches": [{"balanceSlider": 18, "valveResistance": 1.7582},
+                      {"balanceSlider": 25, "valveResistance": 2.5},
+                      {"balanceSlider": 18, "valveResistance": 3}]})",
+     {"branch 3, balancing valve resistance: 3 -> 1.8501"},
+     [](const CircuitDesign& d) {
+       EXPECT_TRUE(d.showTemperatures);
+       EXPECT_EQ(d.valveResistances[0], 1.7582f);
+       EXPECT_FALSE(d.valveResistances[1].has_value());  // the slider's own
+       EXPECT_EQ(d.valveResistances[2], 1.8501f);
+       EXPECT_EQ(DesignValveResistance(d, 1), 2.5f);
+     }},
+    {"MixingValveWithinItsRange",
+     R"({"supplyTemperature": 150,
+         "branches": [{"emitter": {"type": 2, "mixedSupply": true, "mixedSupplyTemperature": 160}},
+                      {"emitter": {"mixedSupplyTemperature": 60}},
+                      {"emitter": {"type": 2, "mixedSupply": true, "mixedSupplyTemperature": 95}}]})",
+     {"branch 1, heat emitter, mixing valve setting: 160 -> 150",
+      "branch 2, heat emitter, mixing valve setting: 60 -> 70"},
+     [](const CircuitDesign& d) {
+       EXPECT_TRUE(d.emitters[0].mixedSupply);
+       EXPECT_EQ(d.emitters[0].mixedSupplyTemperature, 150.0f);
+       EXPECT_FALSE(d.emitters[1].mixedSupply);
+       EXPECT_EQ(d.emitters[2].mixedSupplyTemperature, 95.0f);
+     }},
+    {"WithoutTheNewKeysAsBefore",
+     R"({"branches": [{"balanceSlider": 45, "emitter": {"type": 2}}]})",
+     {},
+     [](const CircuitDesign& d) {
+       EXPECT_FALSE(d.showTemperatures);
+       EXPECT_FALSE(d.valveResistances[0].has_value());
+       EXPECT_EQ(DesignValveResistance(d, 0), 4.5f);
+       EXPECT_FALSE(d.emitters[0].mixedSupply);
+       EXPECT_EQ(d.emitters[0].mixedSupplyTemperature, 110.0f);
      }},
     {"MoreBranchesThanTheWindowHolds",
      R"({"branches": [{}, {}, {}, {"branchOn": false}]})",

@@ -48,6 +48,17 @@ DrawingMetrics wideControls() {
   return m;
 }
 
+// The same with the sizes of the valve setting and the temperatures.
+DrawingMetrics withNewControls(DrawingMetrics m, int scale) {
+  m.valveSetting = {40 + 8 * scale, m.resistanceLabel.height()};
+  m.temperature = {40 + 8 * scale, m.resistanceLabel.height()};
+  m.drop = {58 + 12 * scale, m.resistanceLabel.height()};
+  m.totalOutput = {50 + 10 * scale, m.resistanceLabel.height()};
+  m.mixedCaption = {78 + 15 * scale, m.unit.height()};
+  m.totalCaption = {120 + 25 * scale, m.unit.height()};
+  return m;
+}
+
 // The controls of one branch position, named for failure messages.
 std::vector<std::pair<const char*, QRect>> controlsOf(const BranchPlaces& b) {
   return {{"toggle", b.toggle},
@@ -107,6 +118,89 @@ class CircuitDrawingTest : public QObject {
       for (std::size_t b = a + 1; b < all.size(); ++b)
         QVERIFY2(!all[a].second.intersects(all[b].second),
                  qPrintable(all[a].first + QStringLiteral(" overlaps ") + all[b].first));
+  }
+
+  void withTheNewPartsEveryControlKeepsApartInsideTheDrawing_data() {
+    QTest::addColumn<DrawingMetrics>("metrics");
+    QTest::addColumn<bool>("temperatures");
+    QTest::newRow("compact") << withNewControls(compactControls(), 0) << false;
+    QTest::newRow("compact, temperatures") << withNewControls(compactControls(), 0) << true;
+    QTest::newRow("wide, temperatures") << withNewControls(wideControls(), 1) << true;
+  }
+  void withTheNewPartsEveryControlKeepsApartInsideTheDrawing() {
+    QFETCH(DrawingMetrics, metrics);
+    QFETCH(bool, temperatures);
+    const QSize size = circuitMinimumSize(metrics, temperatures);
+    const CircuitLayout l = circuitLayout(size, metrics, temperatures);
+    const QRect drawing(QPoint(0, 0), size);
+    std::vector<std::pair<QString, QRect>> all = {{"bypass flow", l.bypassFlow},
+                                                  {"bypass unit", l.bypassUnit},
+                                                  {"common button", l.commonButton},
+                                                  {"common label", l.commonLabel}};
+    if (temperatures)
+      for (const auto& [name, rect] :
+           {std::pair{"mixed caption", l.mixedCaption}, std::pair{"mixed return", l.mixedReturn},
+            std::pair{"total caption", l.totalCaption}, std::pair{"total output", l.totalOutput},
+            std::pair{"total unit", l.totalUnit}})
+        all.emplace_back(QLatin1String(name), rect);
+    for (int i = 0; i < MaximumBranches; ++i) {
+      const BranchPlaces& b = l.branches[i];
+      auto controls = controlsOf(b);
+      controls.emplace_back("valve setting", b.valveSetting);
+      if (temperatures) {
+        controls.emplace_back("drop", b.drop);
+        controls.emplace_back("return temperature", b.returnTemperature);
+        // The temperatures sit below the valve's rows, above the return line, left of the pipe.
+        QVERIFY(b.drop.top() > b.cv.bottom() && b.returnTemperature.top() > b.slider.bottom());
+        QVERIFY(b.returnTemperature.bottom() < b.headerLabel.top());
+        QVERIFY(b.returnTemperature.right() < b.pipeX);
+      } else {
+        QVERIFY(b.drop.isNull() && b.returnTemperature.isNull());
+      }
+      // The setting above its slider, flush with its right edge.
+      QVERIFY(b.valveSetting.bottom() < b.slider.top());
+      QCOMPARE(b.valveSetting.right(), b.slider.right());
+      for (const auto& [name, rect] : controls)
+        all.emplace_back(QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(i), rect);
+    }
+    if (temperatures) {
+      // Below the return line: the mixed return under E, the total output under the branches.
+      QVERIFY(l.mixedReturn.top() > l.returnY + 10);
+      QVERIFY(l.mixedCaption.left() < l.networkX && l.mixedCaption.right() > l.networkX);
+      QVERIFY(l.totalUnit.right() <= l.branches[MaximumBranches - 1].pipeX);
+    } else {
+      QVERIFY(l.mixedReturn.isNull() && l.totalOutput.isNull());
+    }
+    for (const auto& [name, rect] : all) {
+      QVERIFY2(!rect.isEmpty(), qPrintable(name));
+      QVERIFY2(drawing.contains(rect), qPrintable(name));
+    }
+    for (std::size_t a = 0; a < all.size(); ++a)
+      for (std::size_t b = a + 1; b < all.size(); ++b)
+        QVERIFY2(!all[a].second.intersects(all[b].second),
+                 qPrintable(all[a].first + QStringLiteral(" overlaps ") + all[b].first));
+  }
+
+  // The temperature rows move only the return line and what sits on it or below it.
+  void theTemperaturesLeaveTheRestInPlace() {
+    const DrawingMetrics m = withNewControls(compactControls(), 0);
+    const QSize size = circuitMinimumSize(m, true);
+    const CircuitLayout plain = circuitLayout(size, m, false);
+    const CircuitLayout with = circuitLayout(size, m, true);
+    QCOMPARE(circuitMinimumSize(m, false), circuitMinimumSize(m));
+    QCOMPARE(with.supplyY, plain.supplyY);
+    QVERIFY(with.returnY > plain.returnY);
+    QVERIFY(circuitMinimumSize(m, true).height() > circuitMinimumSize(m, false).height());
+    for (int i = 0; i < MaximumBranches; ++i) {
+      const BranchPlaces& a = plain.branches[i];
+      const BranchPlaces& b = with.branches[i];
+      QCOMPARE(b.pipeX, a.pipeX);
+      for (const auto& [x, y] :
+           {std::pair{a.toggle, b.toggle}, std::pair{a.output, b.output}, std::pair{a.cv, b.cv},
+            std::pair{a.slider, b.slider}, std::pair{a.valveSetting, b.valveSetting},
+            std::pair{a.headerButton, b.headerButton}})
+        QCOMPARE(y, x);
+    }
   }
 
   void thePipesRunInOrderBetweenTheTwoLines() {

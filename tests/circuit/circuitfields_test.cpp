@@ -130,9 +130,45 @@ TEST(CircuitFieldTest, ProfilesDescribeTheControls) {
       {BaseboardRatingField(),       "BetaTxt",              -1, "70",   WholeNumber, 0, 10, false},
       {FinishFloorRField(),          "FinishedFloorRValue",  -1, ".1",   Decimal,     0, 4,  false},
       {PercentInFloorField(),        "PercentLengthInfloor", -1, "100",  Decimal,     0, 4,  false},
+      {MixedSupplyTemperatureField([] { return 180.0; }),
+                                     "MixedSupplyTemp",      -1, "110",  WholeNumber, 0, 10, false},
+      {TargetFlowField(2),           "TargetFlow",           2,  "",     Decimal,     0, 10, false},
   };
   // clang-format on
   for (const ProfileCase& r : rows) ExpectProfile(r);
+}
+
+TEST(CircuitFieldTest, AMixingValveLiesBetween70DegreesAndTheSupplyAsItStands) {
+  double supply = 180.0;
+  const fields::FieldRule rule = MixedSupplyTemperatureRule([&supply] { return supply; });
+  struct Row {
+    double supply;
+    const char* typed;
+    const char* shown;
+    int beeps;
+  };
+  // clang-format off
+  for (const Row& r : {Row{180, "110",  "110", 0},
+                       Row{180, "0105", "105", 0},
+                       Row{180, "60",   "70",  1},
+                       Row{180, "190",  "180", 1},
+                       Row{120, "130",  "120", 1},
+                       Row{180, "",     "70",  1}}) {
+    // clang-format on
+    supply = r.supply;
+    const fields::Validation v = fields::validate(r.typed, rule);
+    EXPECT_EQ(v.text, r.shown) << r.typed << " at " << r.supply;
+    EXPECT_EQ(beepsIn(v), r.beeps) << r.typed << " at " << r.supply;
+  }
+}
+
+TEST(CircuitFieldTest, ATargetFlowLiesBetweenATenthAnd40Gpm) {
+  const fields::FieldRule rule = TargetFlowField(0).rule;
+  EXPECT_EQ(fields::validate("0.05", rule).text, "0.1");
+  EXPECT_EQ(fields::validate("45", rule).text, "40");
+  EXPECT_EQ(fields::validate("2.50", rule).text, "2.5");
+  EXPECT_EQ(beepsIn(fields::validate("45", rule)), 1);
+  EXPECT_EQ(beepsIn(fields::validate("2.5", rule)), 0);
 }
 
 TEST(CircuitFieldTest, TheRatingTestsItsUpperLimitFirst) {

@@ -251,6 +251,47 @@ TEST(ValveCvTextTest, OneTextPerBranchInUseWhileTheValvesAreShown) {
             (std::vector<std::string>{"1.04", "N/A", "N/A"}));  // Cv 1.03996
 }
 
+TEST(ValveSettingTextTest, TheResistanceEachValveSetsWhileTheValvesAreShown) {
+  EXPECT_EQ(ValveSettingText(0.0f), "0.0");
+  EXPECT_EQ(ValveSettingText(2.5f), "2.5");
+  EXPECT_EQ(ValveSettingText(50.0f), "50.0");
+  EXPECT_EQ(ValveSettingText(1.758217f), "1.758");  // set between the steps
+
+  CircuitState state = LoadedCircuitState();
+  state.numberOfBranches = 2;
+  RecalculateCircuit(state, CircuitInputs{});
+  EXPECT_TRUE(CircuitDisplayTexts(state).valveSettings.empty());
+  ShowBalancingValves(state);
+  SetValveResistance(state, 1, 125);
+  RecalculateCircuit(state, CircuitInputs{});
+  EXPECT_EQ(CircuitDisplayTexts(state).valveSettings, (std::vector<std::string>{"0.0", "12.5"}));
+}
+
+TEST(TemperatureTextTest, WholeDegreesAndDropsToATenth) {
+  EXPECT_EQ(TemperatureText(172.4), "172\u00b0F");
+  EXPECT_EQ(TemperatureText(179.5), "180\u00b0F");
+  EXPECT_EQ(DropText(8.04), "8.0\u00b0F");
+  EXPECT_EQ(DropText(0.87), "0.9\u00b0F");
+  EXPECT_EQ(DropText(-2.25), "-2.3\u00b0F");
+
+  CircuitTemperatures t;
+  t.branches[0] = {true, true, 172.4, 7.6};
+  t.branches[1] = {true, false, 0.0, 0.0};  // on, without flow
+  t.mixed = true;
+  t.mixedReturn = 172.4;
+  t.totalOutput = 18314.58;
+  const TemperatureTexts texts = TemperatureTextsOf(t);
+  EXPECT_EQ(texts.shown, (std::array<bool, 3>{true, true, false}));
+  EXPECT_EQ(texts.returns[0], "172\u00b0F");
+  EXPECT_EQ(texts.drops[0], "\u0394T 7.6\u00b0F");
+  EXPECT_EQ(texts.drops[1], "\u0394T N/A");
+  EXPECT_EQ(texts.returns[1], "N/A");
+  EXPECT_EQ(texts.mixedReturn, "172\u00b0F");
+  EXPECT_EQ(texts.totalOutput, "18315");
+  EXPECT_EQ(TemperatureTextsOf(CircuitTemperatures{}).mixedReturn, "N/A");
+  EXPECT_EQ(TemperatureTextsOf(CircuitTemperatures{}).totalOutput, "0.0");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Parts of the drawing shown
 

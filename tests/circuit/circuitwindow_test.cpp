@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QChart>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,7 +20,10 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QTreeWidget>
 
+#include "circuit/balancedialog.h"
+#include "circuit/circuitdrawing.h"
 #include "circuit/pipingdialog.h"
 #include "shell/helpwindow.h"
 #include "shell/kit/curveswindow.h"
@@ -126,6 +130,34 @@ class CircuitWindowTest : public QObject {
   static void settleLayouts() {
     for (int pass = 0; pass < 8; ++pass)
       QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  }
+
+  // The module size; the content scrolls on a smaller screen, at this size it needs no scrolling.
+  // At that size every caption, button and frame has the room its text needs, and every result
+  // shows its whole text or its beginning with an ellipsis.
+  void verifyEverythingFits() {
+    verifyModuleSize(window_);
+    if (QTest::currentTestFailed()) return;
+    QWidget* area = find<QWidget>(window_, "moduleArea");
+    for (QWidget* w : area->findChildren<QWidget*>()) {
+      if (!w->isVisible()) continue;
+      QVERIFY2(area->rect().contains(QRect(w->mapTo(area, QPoint(0, 0)), w->size())),
+               qPrintable(w->objectName()));
+      if (auto* box = qobject_cast<ResultBox*>(w)) {
+        const QString whole = box->text();
+        const QString seen = box->shownText();
+        QVERIFY2(
+            seen == whole || (seen.endsWith(QChar(0x2026)) && whole.startsWith(seen.chopped(1))),
+            qPrintable(box->objectName() + QLatin1Char(' ') + seen));
+        continue;
+      }
+      if (auto* label = qobject_cast<ResultLabel*>(w)) {
+        QVERIFY2(label->shownText() == label->text(), qPrintable(label->objectName()));
+        continue;
+      }
+      verifyTextHasRoom(w, w->objectName() + QLatin1Char(' ') + w->property("text").toString() +
+                               w->property("title").toString());
+    }
   }
 
  private slots:
@@ -771,33 +803,7 @@ class CircuitWindowTest : public QObject {
     fixture_.shell()->UpdateHighFlowWarning(ModuleId::Circuit, true);
     settleLayouts();
     QVERIFY(shown("NoteHignFlow"));
-
-    // The module size; the content scrolls on a smaller screen, at this size it needs no scrolling.
-    verifyModuleSize(window_);
-    if (QTest::currentTestFailed()) return;
-
-    // At that size every caption, button and frame has the room its text needs, and every
-    // result shows its whole text or its beginning with an ellipsis.
-    QWidget* area = find<QWidget>(window_, "moduleArea");
-    for (QWidget* w : area->findChildren<QWidget*>()) {
-      if (!w->isVisible()) continue;
-      QVERIFY2(area->rect().contains(QRect(w->mapTo(area, QPoint(0, 0)), w->size())),
-               qPrintable(w->objectName()));
-      if (auto* box = qobject_cast<ResultBox*>(w)) {
-        const QString whole = box->text();
-        const QString seen = box->shownText();
-        QVERIFY2(
-            seen == whole || (seen.endsWith(QChar(0x2026)) && whole.startsWith(seen.chopped(1))),
-            qPrintable(box->objectName() + QLatin1Char(' ') + seen));
-        continue;
-      }
-      if (auto* label = qobject_cast<ResultLabel*>(w)) {
-        QVERIFY2(label->shownText() == label->text(), qPrintable(label->objectName()));
-        continue;
-      }
-      verifyTextHasRoom(w, w->objectName() + QLatin1Char(' ') + w->property("text").toString() +
-                               w->property("title").toString());
-    }
+    verifyEverythingFits();
   }
 
   // Pump and system curves
@@ -877,6 +883,295 @@ class CircuitWindowTest : public QObject {
     QCOMPARE(curveText(curves, QStringLiteral("OperatingPointText")),
              QStringLiteral("Operating point: 7.70 gpm at 8.87 ft"));
     expectPointAgrees(curves);
+  }
+
+  // Temperatures, design checks, valve settings and balancing to flows
+
+  void theNewViewsAndControlsAreNamedAndHiddenAtStart() {
+    auto* view = find<QMenu>(window_, QStringLiteral("ViewMenu"));
+    QAction* temperatures = item(QStringLiteral("ShowTemperatures"));
+    QAction* checks = item(QStringLiteral("ShowChecks"));
+    QCOMPARE(temperatures->text(), QStringLiteral("Show Temperatures"));
+    QCOMPARE(checks->text(), QStringLiteral("Design Checks"));
+    for (QAction* a : {temperatures, checks}) {
+      QVERIFY(view->actions().contains(a));
+      QVERIFY(a->isCheckable() && !a->isChecked());
+    }
+    // "Balance to Flows…" comes after them, and only with the valves.
+    QAction* balance = item(QStringLiteral("BalanceToFlows"));
+    QCOMPARE(balance->text(), QStringLiteral("Balance to Flows\u2026"));
+    QVERIFY(view->actions().indexOf(balance) > view->actions().indexOf(checks));
+    QVERIFY(!balance->isVisible());
+    QVERIFY(!find<QWidget>(window_, "CircuitChecks")->isVisible());
+
+    const QList<QPair<QString, QString>> spoken = {
+        {"BranchReturnTemp(0)", "Return temperature, branch 1"},
+        {"BranchDeltaT(2)", "Temperature drop, branch 3"},
+        {"MixedReturnTemp", "Mixed return temperature at E"},
+        {"TotalEmitterOutput", "Total emitter output"},
+        {"ValveSetting(1)", "Balancing valve setting, branch 2"}};
+    for (const auto& [name, expected] : spoken) {
+      QWidget* w = find<QWidget>(window_, name);
+      QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), expected);
+      QVERIFY2(!w->isVisible(), qPrintable(name));
+    }
+    for (int i = 0; i < 12; ++i) QVERIFY(!shown(arrayName("ValveSetting", i)));
+    for (const char* name : {"MixedReturnCaption", "TotalOutputCaption", "TotalOutputUnit"})
+      QVERIFY2(!shown(name), name);
+    QCOMPARE(caption("MixedReturnCaption"), QStringLiteral("Mixed Return"));
+    QCOMPARE(caption("TotalOutputCaption"), QStringLiteral("Total Emitter Output"));
+  }
+
+  // The new views are off at start: turned on and off again, every control shows what it showed,
+  // where it showed it.
+  void withEveryViewOffTheWindowShowsWhatItShowedBefore() {
+    settleLayouts();
+    const QStringList made = shownState(window_);
+    const auto places = [this] {
+      QList<QPair<QString, QRect>> list;
+      for (QWidget* w : find<QWidget>(window_, "moduleArea")->findChildren<QWidget*>())
+        if (w->isVisible()) list.append({w->objectName(), w->geometry()});
+      return list;
+    };
+    const QList<QPair<QString, QRect>> placed = places();
+    for (const QString& line : made)
+      for (const char* added : {"BranchReturnTemp", "BranchDeltaT", "MixedReturn",
+                                "TotalEmitterOutput", "TotalOutput", "ValveSetting"})
+        if (line.startsWith(QLatin1String(added)))
+          QVERIFY2(line.endsWith(QStringLiteral(": hidden")), qPrintable(line));
+    QVERIFY(made.contains(QStringLiteral("ShowTemperatures: [ ]")));
+
+    QSignalSpy recalculations(window_, &CircuitWindow::recalculated);
+    item("ShowTemperatures")->trigger();
+    QVERIFY(shown("MixedReturnTemp") && shown("BranchReturnTemp(0)"));
+    item("ShowChecks")->trigger();
+    QVERIFY(find<QWidget>(window_, "CircuitChecks")->isVisible());
+    item("ShowChecks")->trigger();
+    item("ShowTemperatures")->trigger();
+    QCOMPARE(recalculations.count(), 0);  // views of the results, not new calculations
+    settleLayouts();
+    QCOMPARE(shownState(window_), made);
+    QCOMPARE(places(), placed);
+  }
+
+  // Branch 1 a fin-tube element (10 ft rated 295), branch 2 a floor (construction 0, R 0.1, 100
+  // ft), branch 3 nothing. Accepting the dialog computes 100 ft of 3/4" copper at 170 °F, 0.27961,
+  // for the first two; with the third at 0.2751 they get 5.32738, 5.32738 and 5.37713 gpm: returns
+  // 179.123, 178.021 and 180 °F, mixed 179.051 °F, 2272.48 + 5128.46 Btu/hr, worked out by hand
+  // from the emitter laws.
+  void showTemperaturesShowsTheReturnsOnTheDrawing() {
+    enter("NumberofBranchestxt", "3");
+    chooseEmitter(0, 1);
+    chooseEmitter(1, 2);
+    QSignalSpy changes(window_, &CircuitWindow::designChanged);
+    item("ShowTemperatures")->trigger();
+    QCOMPARE(changes.count(), 1);
+    const QStringList returns = {"179\u00b0F", "178\u00b0F", "180\u00b0F"};
+    const QStringList drops = {"\u0394T 0.9\u00b0F", "\u0394T 2.0\u00b0F", "\u0394T 0.0\u00b0F"};
+    const vireloft::circuit::CircuitLayout& places = window_->drawing()->places();
+    for (int i = 0; i < 3; ++i) {
+      QCOMPARE(caption(arrayName("BranchReturnTemp", i)), returns[i]);
+      QCOMPARE(caption(arrayName("BranchDeltaT", i)), drops[i]);
+      QCOMPARE(find<QWidget>(window_, arrayName("BranchReturnTemp", i))->geometry(),
+               places.branches[i].returnTemperature);
+      QCOMPARE(find<QWidget>(window_, arrayName("BranchDeltaT", i))->geometry(),
+               places.branches[i].drop);
+    }
+    QCOMPARE(caption("MixedReturnTemp"), QStringLiteral("179\u00b0F"));
+    QCOMPARE(caption("TotalEmitterOutput"), QStringLiteral("7401"));
+    QCOMPARE(find<QWidget>(window_, "MixedReturnTemp")->geometry(), places.mixedReturn);
+    QCOMPARE(find<QWidget>(window_, "TotalEmitterOutput")->geometry(), places.totalOutput);
+    QVERIFY(shown("TotalOutputUnit"));
+
+    // A branch that is off shows no temperatures; the rest follow every recalculation.
+    click("Offbranchoption(1)");
+    QVERIFY(!shown("BranchReturnTemp(1)") && !shown("BranchDeltaT(1)"));
+    QCOMPARE(caption("TotalEmitterOutput"), text("BTUHR(0)"));
+    enter("NumberofBranchestxt", "1");
+    QVERIFY(!shown("BranchReturnTemp(2)"));
+    QVERIFY(shown("BranchReturnTemp(0)"));
+    click("Offbranchoption(0)");
+    QCOMPARE(caption("MixedReturnTemp"), QStringLiteral("N/A"));
+  }
+
+  void balancingValvesShowTheirSettingAboveTheirSlider() {
+    enter("NumberofBranchestxt", "2");
+    click("Showbalancevalves");
+    QVERIFY(item("BalanceToFlows")->isVisible());
+    for (int i = 0; i < 12; ++i) QCOMPARE(shown(arrayName("ValveSetting", i)), i < 2);
+    QCOMPARE(caption("ValveSetting(0)"), QStringLiteral("0.0"));
+    auto* slider = find<QSlider>(window_, "BalanceVScroll(1)");
+    slider->setValue(125);
+    QCOMPARE(caption("ValveSetting(1)"), QStringLiteral("12.5"));
+    const QRect setting = find<QWidget>(window_, "ValveSetting(1)")->geometry();
+    QCOMPARE(setting, window_->drawing()->places().branches[1].valveSetting);
+    QVERIFY(setting.bottom() < slider->geometry().top());
+    QCOMPARE(setting.right(), slider->geometry().right());
+    click("DonotShowbalancevalves");
+    QVERIFY(!shown("ValveSetting(1)") && !item("BalanceToFlows")->isVisible());
+  }
+
+  // Three branches of 0.2751 on "Taco 007": for 2, 3 and 1.5 gpm the circulator gives 9.2775 ft,
+  // so the valves take 9.2775 / f^1.75 − 0.2751: 2.4831, 1.0816 and 4.2881; the second's, the
+  // most open, takes 7.40 ft at 3 gpm.
+  void balanceToFlowsSetsTheValvesForTheTargets() {
+    enter("NumberofBranchestxt", "3");
+    click("Showbalancevalves");
+    item("BalanceToFlows")->trigger();
+    auto* dialog = window_->balanceDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(!window_->isEnabled());
+    activate(dialog);
+    const QStringList targets = {"2", "3", "1.5"};
+    for (int i = 0; i < 3; ++i) {
+      auto* f = find<NumericField>(dialog, arrayName("TargetFlow", i));
+      QCOMPARE(f->text(), QStringLiteral("5.36"));
+      typeInto(f, targets[i]);
+      pressEnter(f);
+    }
+    QCOMPARE(find<QLabel>(dialog, "BalanceOutcome")->text(),
+             QStringLiteral("Within reach, with every valve partly closed: the most open, that of "
+                            "Branch 2, takes 7.40 ft. A circulator with that much less head would "
+                            "let it open fully."));
+    QSignalSpy recalculations(window_, &CircuitWindow::recalculated);
+    clickButton(find<QPushButton>(dialog, "BalanceAccept"));
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(window_->isEnabled());
+    QCOMPARE(recalculations.count(), 1);
+    const QStringList flows = {"2.00", "3.00", "1.50"};
+    const QStringList settings = {"2.483", "1.082", "4.288"};
+    const QList<int> steps = {25, 11, 43};
+    for (int i = 0; i < 3; ++i) {
+      QCOMPARE(text(arrayName("FlowrateBranch", i)), flows[i]);
+      QVERIFY(qAbs(window_->state().branchFlow[i] - targets[i].toDouble()) < 0.01);
+      QCOMPARE(caption(arrayName("ValveSetting", i)), settings[i]);
+      QCOMPARE(find<QSlider>(window_, arrayName("BalanceVScroll", i))->value(), steps[i]);
+    }
+    // Moving a slider sets its step again.
+    find<QSlider>(window_, "BalanceVScroll(0)")->setValue(26);
+    QCOMPARE(caption("ValveSetting(0)"), QStringLiteral("2.6"));
+  }
+
+  void aTargetOutOfReachIsNamedAndNothingIsSet() {
+    enter("NumberofBranchestxt", "3");
+    click("Showbalancevalves");
+    window_->OpenBalanceDialog();
+    auto* dialog = window_->balanceDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    activate(dialog);
+    const QStringList targets = {"9", "3", "1.5"};
+    for (int i = 0; i < 3; ++i) {
+      auto* f = find<NumericField>(dialog, arrayName("TargetFlow", i));
+      typeInto(f, targets[i]);
+      pressEnter(f);
+    }
+    // 13.5 gpm leave 6.4775 ft across D and E: enough for 3 and 1.5 gpm through 0.2751, not for 9
+    // (12.87 ft). With 3 and 1.5 gpm in the others, the first gets at most the f of
+    // 11 − 0.2 (4.5 + f) − 0.01 (4.5 + f)² = 0.2751 f^1.75: 6.63 gpm.
+    QCOMPARE(find<QLabel>(dialog, "BalanceOutcome")->text(),
+             QStringLiteral("Branch 1 cannot get 9.00 gpm: at most 6.63 gpm, with its valve fully "
+                            "open."));
+    QVERIFY(!find<QPushButton>(dialog, "BalanceAccept")->isEnabled());
+    clickButton(find<QPushButton>(dialog, "BalanceCancel"));
+    QVERIFY(window_->isEnabled());
+    QCOMPARE(text("FlowrateBranch(0)"), QStringLiteral("5.36"));
+    QCOMPARE(window_->state().valveResistance[0], 0.0f);
+  }
+
+  void theDesignChecksFollowTheCircuitWhileShown() {
+    item("ShowChecks")->trigger();
+    auto* checks = find<QWidget>(window_, "CircuitChecks");
+    QVERIFY(checks->isVisible());
+    QCOMPARE(checks->windowTitle(), QStringLiteral("Design Checks - Hydronic Circuit Simulator"));
+    auto* list = find<QTreeWidget>(checks, "ChecksList");
+    QCOMPARE(list->accessibleName(), QStringLiteral("Design checks"));
+    // The start circuit: 7.34 gpm in 3/4" copper, 4.556 ft/s.
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Branch 1"));
+    QCOMPARE(list->topLevelItem(0)->text(1),
+             QStringLiteral("Water velocity in 3/4\" M Copper Tube"));
+    QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("4.56 ft/s at 7.34 gpm"));
+    QVERIFY(list->topLevelItem(0)->text(4).startsWith(QStringLiteral("Too fast")));
+    QCOMPARE(find<QLabel>(checks, "ChecksSummary")->text(),
+             QStringLiteral("1 finding needs attention."));
+
+    typeBranchResistance(0, QStringLiteral("5"));  // 1.54 gpm, 0.96 ft/s
+    QCOMPARE(list->topLevelItem(0)->text(4), QStringLiteral("OK"));
+    QCOMPARE(find<QLabel>(checks, "ChecksSummary")->text(),
+             QStringLiteral("No finding needs attention."));
+    checks->close();
+    QVERIFY(!item("ShowChecks")->isChecked());
+  }
+
+  void aDesignKeepsTheTemperaturesTheMixingValveAndTheValveSettings() {
+    enter("Inlettemp", "180");  // every segment computed, as opening a design computes them
+    enter("NumberofBranchestxt", "3");
+    chooseEmitter(1, 2, [](PipingDialog* dialog) {
+      clickButton(find<QCheckBox>(dialog, "MixedSupply"));
+      auto* f = find<NumericField>(dialog, "MixedSupplyTemp");
+      typeInto(f, QStringLiteral("105"));
+      pressEnter(f);
+    });
+    click("Showbalancevalves");
+    window_->OpenBalanceDialog();
+    auto* dialog = window_->balanceDialog();
+    activate(dialog);
+    const QStringList targets = {"2", "3", "1.5"};
+    for (int i = 0; i < 3; ++i) {
+      auto* f = find<NumericField>(dialog, arrayName("TargetFlow", i));
+      typeInto(f, targets[i]);
+      pressEnter(f);
+    }
+    clickButton(find<QPushButton>(dialog, "BalanceAccept"));
+    item("ShowTemperatures")->trigger();
+    const CircuitDesign design = window_->design();
+    QVERIFY(design.showTemperatures);
+    QVERIFY(design.emitters[1].mixedSupply);
+    QCOMPARE(design.emitters[1].mixedSupplyTemperature, 105.0f);
+    QCOMPARE(design.valveResistances[0], window_->state().valveResistance[0]);
+    const QStringList made = shownState(window_);
+    const vireloft::circuit::CircuitState before = window_->state();
+
+    window_ = qobject_cast<CircuitWindow*>(fixture_.makeShell().loadModule(ModuleId::Circuit));
+    activate(window_);
+    window_->applyDesign(design);
+    QCOMPARE(shownState(window_), made);
+    QVERIFY(item("ShowTemperatures")->isChecked());
+    for (int i = 0; i < 3; ++i) {
+      QCOMPARE(window_->state().valveResistance[i], before.valveResistance[i]);
+      QCOMPARE(window_->state().branchFlow[i], before.branchFlow[i]);
+    }
+    QVERIFY(window_->state().emitters[1].mixedSupply);
+  }
+
+  void fitsTheModuleSizeWithTheNewViewsShownToo() {
+    enter("NumberofBranchestxt", "3");
+    click("Defineheader");
+    click("Showbalancevalves");
+    click("BypassOnOption");
+    item("ShowResistance")->trigger();
+    item("ShowTemperatures")->trigger();
+    chooseEmitter(1, 1);
+    chooseEmitter(2, 2);
+    typeBranchResistance(0, QStringLiteral("0.002"));
+    find<QSlider>(window_, "BalanceVScroll(2)")->setValue(500);
+    fixture_.shell()->UpdateHighFlowWarning(ModuleId::Circuit, true);
+    settleLayouts();
+    QVERIFY(shown("NoteHignFlow") && item("BalanceToFlows")->isVisible() &&
+            shown("TotalEmitterOutput"));
+    verifyEverythingFits();
+  }
+
+  void theHelpHasASectionForEachNewView() {
+    click("Help");
+    auto* help = fixture_.shell()->help(vireloft::shell::HelpId::Circuit);
+    QVERIFY(help);
+    const QString text = find<QTextEdit>(help, "license")->toPlainText();
+    for (const char* topic :
+         {"TEMPERATURES", "\"Show Temperatures\"", "DESIGN CHECKS", "\"Design Checks\"", "4 ft/s",
+          "2 ft/s", "EN 1264", "ASHRAE Standard 55", "84 degrees F", "1.4812",
+          "MIXING VALVE FOR A RADIANT FLOOR", "\"Supply from a mixing valve at\"",
+          "BALANCING TO TARGET FLOWS", "\"Balance to Flows\u2026\"", "0.1 to 40", "flow^0.125"})
+      QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
   }
 };
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "circuit/circuit.h"
@@ -315,6 +317,59 @@ TEST(ComputeEmitterOutputsTest, FinTubeGivesNoNumberThatIsNotFiniteAtAnySupply) 
       }
     }
   }
+}
+
+TEST(FloorConstructionTest, TubeSpacingIsTheOneItsListTextNames) {
+  const std::array<float, FloorConstructionCount> spacing = {6,  9,  12, 6,  9, 12,
+                                                             18, 24, 8,  12, 8, 12};
+  for (int i = 0; i < FloorConstructionCount; ++i) {
+    EXPECT_EQ(FloorTubeSpacing(i), spacing[i]) << i;
+    const std::string inches = std::to_string(static_cast<int>(spacing[i])) + "\"o.c.";
+    EXPECT_NE(FloorConstructionText(i).find(inches), std::string::npos) << i;
+  }
+}
+
+// A floor on a mixing valve at 110 °F is fed at 110 °F with the flow its branch gets from a 180 °F
+// supply, the fluid still taken at 170 °F: 7.33549 gpm give 1869.52 Btu/hr, the floor's water
+// leaving at 109.476 °F (worked out by hand from the radiant law). That is what a 110 °F supply
+// gives the same floor at the same flow and fluid.
+TEST(MixedSupplyTest, AFloorOnAMixingValveGivesWhatThatSupplyGivesAtTheSameFlow) {
+  CircuitState state = LoadedCircuitState();
+  state.emitters[0].type = EmitterType::RadiantFloor;
+  const CircuitInputs inputs;  // 180 °F
+  RecalculateCircuit(state, inputs);
+  const double flow = state.branchFlow[0];
+  EXPECT_NEAR(state.emitters[0].output, 5141.19, 0.5);
+
+  state.emitters[0].mixedSupply = true;
+  state.emitters[0].mixedSupplyTemperature = 110.0f;
+  RecalculateCircuit(state, inputs);
+  EXPECT_EQ(state.branchFlow[0], flow);
+  EXPECT_NEAR(state.emitters[0].output, 1869.52, 0.3);
+  EXPECT_NEAR(state.emitters[0].outletTemperature, 109.476, 0.001);
+
+  CircuitState plain = state;
+  plain.emitters[0].mixedSupply = false;
+  CircuitInputs supply110 = inputs;
+  supply110.supplyTemperature = 110.0f;
+  ComputeEmitterOutputs(plain, supply110, CircuitLoopFluid(inputs));
+  EXPECT_EQ(state.emitters[0].output, plain.emitters[0].output);
+  EXPECT_EQ(state.emitters[0].outletTemperature, plain.emitters[0].outletTemperature);
+}
+
+TEST(MixedSupplyTest, TheValveCannotWarmTheSupplyAndActsOnlyOnFloors) {
+  BranchEmitter floor;
+  floor.type = EmitterType::RadiantFloor;
+  floor.mixedSupply = true;
+  floor.mixedSupplyTemperature = 110.0f;
+  EXPECT_EQ(EmitterFeedTemperature(floor, 180.0f), 110.0f);
+  EXPECT_EQ(EmitterFeedTemperature(floor, 100.0f), 100.0f);  // supply below the setting
+  floor.mixedSupply = false;
+  EXPECT_EQ(EmitterFeedTemperature(floor, 180.0f), 180.0f);
+  BranchEmitter finTube = floor;
+  finTube.type = EmitterType::FinTube;
+  finTube.mixedSupply = true;
+  EXPECT_EQ(EmitterFeedTemperature(finTube, 180.0f), 180.0f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "circuit/pipingdialog.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -299,6 +300,48 @@ class PipingDialogTest : public QObject {
              way == 0);
     QCOMPARE(find<QLineEdit>(window_, "BTUHR(0)")->text(),
              way == 0 ? QStringLiteral("2291") : QStringLiteral("0.0"));
+  }
+
+  void aRadiantFloorCanBeFedFromAMixingValve() {
+    open(SegmentKind::Branch, 0);
+    QVERIFY(!shown("MixingValveFrame"));
+    click("Heatemittertype(2)");
+    QVERIFY(shown("MixingValveFrame"));
+    auto* mixed = find<QCheckBox>(dialog_, "MixedSupply");
+    QCOMPARE(mixed->text(), QStringLiteral("Supply from a mixing valve at"));
+    QVERIFY(!mixed->isChecked());
+    QVERIFY(!field("MixedSupplyTemp")->isEnabled());  // off until chosen
+    QCOMPARE(text("MixedSupplyTemp"), QStringLiteral("110"));
+    QCOMPARE(find<QLabel>(dialog_, "MixedSupplyUnit")->text(), QStringLiteral("\u00b0 F"));
+    QCOMPARE(field("MixedSupplyTemp")->accessibleName(), QStringLiteral("Mixing valve setting"));
+    click(mixed);
+    QVERIFY(field("MixedSupplyTemp")->isEnabled());
+
+    // 70 °F up to the supply (180 °F), with a beep.
+    const int before = beeps();
+    enter("MixedSupplyTemp", "200");
+    QCOMPARE(text("MixedSupplyTemp"), QStringLiteral("180"));
+    enter("MixedSupplyTemp", "50");
+    QCOMPARE(text("MixedSupplyTemp"), QStringLiteral("70"));
+    QCOMPARE(beeps() - before, 2);
+    enter("MixedSupplyTemp", "110");
+    QCOMPARE(beeps() - before, 2);
+    accept();
+    const vireloft::circuit::BranchEmitter& floor = window_->state().emitters[0];
+    QVERIFY(floor.mixedSupply);
+    QCOMPARE(floor.mixedSupplyTemperature, 110.0f);
+    // The branch computed at 0.27961 (100 ft of 3/4" copper at 170 °F) gets 7.27697 gpm, with
+    // which the floor fed at 110 °F gives 1869.42 Btu/hr (worked out by hand).
+    QCOMPARE(find<QLineEdit>(window_, "BTUHR(0)")->text(), QStringLiteral("1869"));
+    QCOMPARE(find<QLineEdit>(window_, "FlowrateBranch(0)")->text(), QStringLiteral("7.28"));
+
+    // Opened again, it shows what was stored; a fin-tube element has no mixing valve.
+    open(SegmentKind::Branch, 0);
+    QVERIFY(find<QCheckBox>(dialog_, "MixedSupply")->isChecked());
+    QCOMPARE(text("MixedSupplyTemp"), QStringLiteral("110"));
+    click("Heatemittertype(1)");
+    QVERIFY(!shown("MixingValveFrame"));
+    click("CancelButton");
   }
 };
 

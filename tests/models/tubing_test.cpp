@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 namespace vireloft::models {
@@ -155,6 +156,52 @@ TEST(HeadLossTest, HeadAndPressureDropOfARun) {
   EXPECT_NEAR(PressureHead(1.0, 62.4), 2.3077, 5e-5);  // 144 / 62.4 ft of water per psi
   EXPECT_EQ(HeadLoss(0.27961, 0.0), 0.0);
   EXPECT_EQ(HeadLoss(0.0, 10.0), 0.0);
+}
+
+struct VelocityCase {
+  int tube;
+  double flow;      // gpm
+  double velocity;  // ft/s, f · 231 / 60 / (π/4 · d²) / 12 worked out from the tube's bore
+};
+
+class TubeVelocityTest : public ::testing::TestWithParam<VelocityCase> {};
+
+TEST_P(TubeVelocityTest, FlowOverTheBoresArea) {
+  EXPECT_NEAR(TubeVelocity(GetParam().flow, GetParam().tube), GetParam().velocity, 5e-6);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Bores, TubeVelocityTest,
+    ::testing::Values(
+        VelocityCase{2,  5.0,  3.105402},   // 3/4" M copper, bore 0.811"
+        VelocityCase{10, 2.0,  3.473251},   // 1/2" PEX, 0.485"
+        VelocityCase{9,  1.5,  4.727982},   // 3/8" PEX, 0.360"
+        VelocityCase{3,  6.5,  2.385602},   // 1" M copper, 1.055"
+        VelocityCase{5,  6.5,  1.138741},   // 1.5" M copper, 1.527"
+        VelocityCase{16, 20.0, 2.990019},   // 2" PEX, 1.653"
+        VelocityCase{13, 1.5,  0.800322},   // 1" PEX, 0.875"
+        VelocityCase{2,  0.0,  0.0}));
+// clang-format on
+
+TEST(TubeVelocityTest, AgreesWithTheBaseboardSimulatorsVelocityFactors) {
+  // The Series Baseboard Simulator's velocity per gpm of each tube (ft/s per gpm), a table of its
+  // own: both simulators see about the same velocity in the same tube.
+  constexpr std::array<double, TubeCount> Factors = {
+      2.015,  1.26,    0.6203, 0.3666,  0.2448,  0.175,   0.101, 0.06554, 0.04591, 3.148, 1.7345,
+      1.1963, 0.87976, 0.5329, 0.35703, 0.25577, 0.14932, 3.408, 1.632,   1.0055,  0.628, 0.38309};
+  for (int i = 0; i < TubeCount; ++i)
+    EXPECT_NEAR(TubeVelocity(1.0, i) / Factors[i], 1.0, 0.003) << TubeListText(i);
+}
+
+TEST(TubeVelocityTest, NominalSizesAndUnknownTubes) {
+  EXPECT_EQ(TubeNominalSize(0), 0.375);
+  EXPECT_EQ(TubeNominalSize(3), 1.0);
+  EXPECT_EQ(TubeNominalSize(11), 0.625);
+  EXPECT_EQ(TubeNominalSize(21), 1.0);
+  EXPECT_EQ(TubeInsideDiameter(-1), 0.0);
+  EXPECT_EQ(TubeInsideDiameter(TubeCount), 0.0);
+  EXPECT_EQ(TubeVelocity(5.0, TubeCount), 0.0);
 }
 
 }  // namespace

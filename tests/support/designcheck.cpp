@@ -108,12 +108,15 @@ void walkCircuit(const Walk& w, const circuit::CircuitDesign& a, const circuit::
   w.number("circuit.bypassIndex", a.inputs.bypassIndex, b.inputs.bypassIndex);
   w.number("circuit.threshold", a.inputs.threshold, b.inputs.threshold);
   w.flag("circuit.showResistance", a.showResistance, b.showResistance);
+  w.flag("circuit.showTemperatures", a.showTemperatures, b.showTemperatures);
   for (std::size_t i = 0; i < circuit::MaximumBranches; ++i) {
     const std::string p = "circuit.branches[" + std::to_string(i) + "]";
     w.flag(p + ".branchOn", a.branchOn[i], b.branchOn[i]);
     walkSegment(w, p + ".branchSegment", a.branchSegments[i], b.branchSegments[i]);
     walkSegment(w, p + ".headerSegment", a.headerSegments[i], b.headerSegments[i]);
     w.number(p + ".balanceSlider", a.balanceSliders[i], b.balanceSliders[i]);
+    w.number(p + ".valveResistance", circuit::DesignValveResistance(a, static_cast<int>(i)),
+             circuit::DesignValveResistance(b, static_cast<int>(i)));
     const circuit::BranchEmitter& x = a.emitters[i];
     const circuit::BranchEmitter& y = b.emitters[i];
     w.number(p + ".emitter.type", static_cast<int>(x.type), static_cast<int>(y.type));
@@ -123,6 +126,9 @@ void walkCircuit(const Walk& w, const circuit::CircuitDesign& a, const circuit::
     w.number(p + ".emitter.floorConstruction", x.floorConstruction, y.floorConstruction);
     w.number(p + ".emitter.finishFloorR", x.finishFloorR, y.finishFloorR);
     w.number(p + ".emitter.percentInFloor", x.percentInFloor, y.percentInFloor);
+    w.flag(p + ".emitter.mixedSupply", x.mixedSupply, y.mixedSupply);
+    w.number(p + ".emitter.mixedSupplyTemperature", x.mixedSupplyTemperature,
+             y.mixedSupplyTemperature);
   }
   walkSegment(w, "circuit.commonPiping", a.commonPiping, b.commonPiping);
 }
@@ -248,6 +254,7 @@ Design SampleDesign() {
   c.valvesShown = true;
   c.bypassOn = true;
   c.showResistance = true;
+  c.showTemperatures = true;
   c.branchOn = {true, false, true};
   c.branchSegments = {tubes(3, {60, 4, 0, 2, 0, 1, 0, 1, 0, 0, 1}, 0.35f), typed(0.5),
                       tubes(9, {180, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0})};
@@ -255,6 +262,7 @@ Design SampleDesign() {
                       tubes(4, {12, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}), typed(0.02)};
   c.commonPiping = typed(0.05, tubes(4, {25, 4, 0, 0, 0, 2, 0, 0, 0, 0, 0}));
   c.balanceSliders = {120, 0, 45};
+  c.valveResistances[2] = 4.53f;  // set between the slider's steps by balancing to flows
   c.emitters[0].type = circuit::EmitterType::FinTube;
   c.emitters[0].roomAir = 68;
   c.emitters[0].baseboardLength = 24;
@@ -264,6 +272,8 @@ Design SampleDesign() {
   c.emitters[1].floorConstruction = 4;
   c.emitters[1].finishFloorR = 0.75f;
   c.emitters[1].percentInFloor = 85;
+  c.emitters[1].mixedSupply = true;
+  c.emitters[1].mixedSupplyTemperature = 105;
 
   expansion::ExpansionDesign& tank = d.expansion;
   tank.tubeLength = {150, 60, 20, 0};

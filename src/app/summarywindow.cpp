@@ -7,10 +7,13 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/connecteddesign.h"
 #include "app/summarytexts.h"
 #include "baseboard/baseboardwindow.h"
+#include "circuit/circuitchecks.h"
+#include "circuit/circuittexts.h"
 #include "circuit/circuitwindow.h"
 #include "shell/icons.h"
 #include "shell/kit/colours.h"
@@ -140,6 +143,9 @@ QGroupBox* SummaryWindow::buildTotals(QWidget* content) {
   }
   circuit_ = line(frame, QStringLiteral("SummaryCircuit"));
   rows->addWidget(circuit_);
+  checks_ = line(frame, QStringLiteral("SummaryChecks"));
+  checks_->setMargin(3);
+  rows->addWidget(checks_);
   reconciliation_ = line(frame, QStringLiteral("SummaryReconciliation"));
   QFont bold = reconciliation_->font();
   bold.setBold(true);
@@ -241,6 +247,18 @@ void SummaryWindow::refresh() {
     if (z < totals.zones.size()) setText(zones_[z], qs(totals.zones[z].joined()));
   }
   setText(circuit_, qs(totals.circuit.joined()));
+  // The circuit's design checks, as its Design Checks window counts them.
+  const circuit::CircuitChecks checks =
+      circuit::DesignChecks(circuit, design_.circuitWindow()->inputs());
+  setText(checks_, QStringLiteral("Circuit design checks: ") + qs(circuit::ChecksSummary(checks)));
+  const std::vector<circuit::CheckLine> lines = circuit::CheckLines(checks);
+  const bool attention = std::any_of(lines.begin(), lines.end(),
+                                     [](const circuit::CheckLine& l) { return l.attention; });
+  if (attention != checksNeedAttention_ || !checksPainted_) {
+    checksNeedAttention_ = attention;
+    checksPainted_ = true;
+    kit::paint(checks_, attention ? kit::Tone::Warning : kit::Tone::Result);
+  }
   setText(reconciliation_, qs(totals.reconciliation));
   if (totals.reconciles != reconciles_) {
     reconciles_ = totals.reconciles;

@@ -85,8 +85,11 @@ class SummaryWindow : public QWidget {
   QLabel* output_ = nullptr;                  // SummaryAssignedOutput
   std::array<QLabel*, LinkedZones> zones_{};  // SummaryZone(z)
   QLabel* circuit_ = nullptr;                 // SummaryCircuit
+  QLabel* checks_ = nullptr;                  // SummaryChecks: the circuit's design checks
   QLabel* reconciliation_ = nullptr;          // SummaryReconciliation
-  bool reconciles_ = true;       // reconciliation on the result colour, else the warning
+  bool reconciles_ = true;            // reconciliation on the result colour, else the warning
+  bool checksNeedAttention_ = false;  // the checks line on the warning colour, else the result
+  bool checksPainted_ = false;
   QLabel* fluids_ = nullptr;     // SummaryFluids
   QPushButton* send_ = nullptr;  // SendPipingToTank
   QLabel* note_ = nullptr;       // SendPipingNote

@@ -233,6 +233,12 @@ class SummaryWindowTest : public QObject {
              QStringLiteral("Emitters cover 9,981 of 11,647 Btu/hr (85 %): Room  3 short by "
                             "1,665 Btu/hr"));
     QVERIFY(!find<QWidget>(summary(), QStringLiteral("SummaryFluids"))->isVisibleTo(summary()));
+    // The circuit's design checks, counted as its own Design Checks window counts them.
+    find<QAction>(circuit(), QStringLiteral("ShowChecks"))->trigger();
+    const QString checks = find<QLabel>(circuit(), QStringLiteral("ChecksSummary"))->text();
+    QVERIFY(!checks.isEmpty());
+    QCOMPARE(shownText(QStringLiteral("SummaryChecks")),
+             QStringLiteral("Circuit design checks: ") + checks);
   }
 
   void aNewOutdoorTemperatureMovesTheLinkedLoadsLengthsAndSummaryAtOnce() {
@@ -512,6 +518,7 @@ class SummaryWindowTest : public QObject {
           << "SummaryAssignedOutput"
           << "SummaryZone(0)"
           << "SummaryCircuit"
+          << "SummaryChecks"
           << "SummaryReconciliation"
           << "SendPipingToTank";
     for (const QString& name : names) {

@@ -45,7 +45,8 @@ CircuitWindow::CircuitWindow(shell::Shell& shell)
   curves_ = new shell::CurvesWindow(
       this, QStringLiteral("CircuitCurves"),
       QStringLiteral("Pump and System Curves - Hydronic Circuit Simulator"));
-  viewMenu()->addAction(curves_->showAction());
+  QMenu* view = viewMenu();
+  view->addAction(curves_->showAction());
   connect(curves_, &shell::CurvesWindow::wanted, this, &CircuitWindow::showCurves);
   addTemperaturesItem(c_, view);
   checks_ = new ChecksWindow(this);

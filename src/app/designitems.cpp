@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "app/links.h"
 #include "baseboard/baseboardcatalogue.h"
 #include "baseboard/baseboardfields.h"
 #include "circuit/emitters.h"
@@ -271,6 +272,9 @@ void emitterItems(const ItemWriter& w, const circuit::BranchEmitter& e) {
           RValueUnit, "");
   w.typed("percentInFloor", "% Tubing Length that is in the Floor",
           text::shortestText(e.percentInFloor), "%", "");
+  w.chosen("mixedSupply", "Supply from a mixing valve", e.mixedSupply ? "On" : "Off", "");
+  w.typed("mixedSupplyTemperature", "Mixing valve setting",
+          text::shortestText(e.mixedSupplyTemperature), Degrees, "");
 }
 
 void circuitItems(Items& items, const circuit::CircuitDesign& d) {
@@ -298,6 +302,7 @@ void circuitItems(Items& items, const circuit::CircuitDesign& d) {
   w.typed("threshold", "Threshold", text::canonicalText(in.threshold), "psi", "Threshold");
   w.chosen("showResistance", "Resistance labels",
            d.showResistance ? "Show Resistance Of Each" : "Do Not Show Resistance Of Each", "");
+  w.chosen("showTemperatures", "Show Temperatures", d.showTemperatures ? "On" : "Off", "");
   for (int i = 0; i < circuit::MaximumBranches; ++i) {
     const auto n = static_cast<std::size_t>(i);
     const std::string number = std::to_string(i + 1);
@@ -309,6 +314,9 @@ void circuitItems(Items& items, const circuit::CircuitDesign& d) {
                                   arrayName("BalanceVScroll", i));
     slider.kind = Kind::Chosen;
     slider.slider = true;
+    bw.typed("valveResistance", "Balancing valve setting",
+             d.valveResistances[n] ? text::shortestText(*d.valveResistances[n]) : std::string(),
+             ResistanceUnit, "");
     const ItemWriter branch = bw.inDialog("Define Piping + Heat Emitter, branch " + number,
                                           arrayName("DefinePipingCMD", i));
     segmentItems(branch.within("piping", "Branch " + number + " piping"), d.branchSegments[n]);
@@ -372,6 +380,25 @@ std::string DesignItem::label() const {
   return context.empty() ? caption : context + ": " + caption;
 }
 
+// The links of the Design Summary: what serves each room, and the water sent to the tank sizer.
+// They are made in the Summary, which is no tool's window: the steps name them, and show the
+// Room Heat Load Estimator, whose rooms they serve.
+std::string emitterName(const Emitter& emitter) {
+  if (emitter.isBaseboard())
+    return "Baseboard zone " + std::to_string(emitter.zone) + ", position " +
+           std::to_string(emitter.position);
+  return "Circuit branch " + std::to_string(emitter.branch);
+}
+
+void linkItems(Items& items, const DesignLinks& links) {
+  const ItemWriter w(items, ModuleId::RoomLoad, "links/");
+  for (const RoomLink& link : links.rooms)
+    w.within(link.room, ShownRoomName(link.room))
+        .chosen("servedBy", "Served by", emitterName(link.emitter), "");
+  w.typed("tankVolumeAdded", "Water sent to the Expansion Tank Sizer",
+          text::canonicalText(links.tankVolumeAdded), "gallons", "");
+}
+
 std::vector<DesignItem> InputItems(const Design& design) {
   Items items;
   roomLoadItems(items, design.roomLoad);
@@ -379,6 +406,7 @@ std::vector<DesignItem> InputItems(const Design& design) {
   circuitItems(items, design.circuit);
   expansionItems(items, design.expansion);
   fluidsItems(items, design.fluids);
+  linkItems(items, design.links);
   return items;
 }
 

@@ -72,6 +72,13 @@ TEST(DesignFileTest, AFileWrittenBeforeLinksExistedOpensAsBeforeWithoutLinks) {
   Design expected = SampleDesign();
   expected.links = {};
   expected.baseboard.system.zones[0].rooms[0].designLoad = 9500;  // typed then, linked now
+  // Nor had the circuit its temperatures, mixing valves and valve settings then.
+  expected.circuit.showTemperatures = false;
+  for (auto& emitter : expected.circuit.emitters) {
+    emitter.mixedSupply = vireloft::circuit::BranchEmitter{}.mixedSupply;
+    emitter.mixedSupplyTemperature = vireloft::circuit::BranchEmitter{}.mixedSupplyTemperature;
+  }
+  expected.circuit.valveResistances = {};
   EXPECT_EQ(DesignDifferences(*reading.design, expected), std::vector<std::string>{});
 }
 

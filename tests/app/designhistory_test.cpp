@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -408,9 +409,10 @@ class DesignHistoryTest : public QObject {
     file.write(R"({"format": "vireloft-design", "version": 1, "fluids": {"temperature": 300}})");
     file.close();
     {
-      MessageWatcher messages;  // the correction 300 -> 250
+      // The changed design has no file: discarded when asked, then the correction 300 -> 250.
+      MessageWatcher messages(QMessageBox::Discard);
       QVERIFY(shell().document().openFile(shown(), file.fileName()));
-      QCOMPARE(messages.take().size(), 1);
+      QCOMPARE(messages.take().size(), 2);
     }
     settle();
     auto* temperature = find<NumericField>(window(ModuleId::Fluids), QStringLiteral("SYSTEMP(1)"));

@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <nlohmann/json.hpp>
 
 #include "app/connecteddesign.h"
 #include "app/programdesign.h"
@@ -463,14 +465,26 @@ class SummaryWindowTest : public QObject {
     QVERIFY(opened.error.empty());
     QVERIFY(opened.corrections.empty());
     QVERIFY(connected().links().rooms.empty());
-    // The tools hold the file's design as before: saving it adds only the empty links.
-    const QString before = QString::fromUtf8(text);
-    const QString now = QString::fromStdString(host.currentDesign());
-    QVERIFY(before.endsWith(QStringLiteral("\n  }\n}\n")));
-    QCOMPARE(now.left(before.size() - 3), before.chopped(3));
-    QCOMPARE(now.mid(before.size() - 3),
-             QStringLiteral(
-                 ",\n  \"links\": {\n    \"rooms\": [],\n    \"tankVolumeAdded\": 0\n  }\n}\n"));
+    // The tools hold the file's design as before: saving it adds the empty links, and the keys
+    // the circuit had not yet then, at what they are without them.
+    nlohmann::json now = nlohmann::json::parse(host.currentDesign());
+    QCOMPARE(QString::fromStdString(now["links"].dump()),
+             QStringLiteral(R"({"rooms":[],"tankVolumeAdded":0})"));
+    now.erase("links");
+    QVERIFY(now["circuit"]["showTemperatures"] == nlohmann::json(false));
+    now["circuit"].erase("showTemperatures");
+    for (nlohmann::json& branch : now["circuit"]["branches"]) {
+      QVERIFY(branch["emitter"]["mixedSupply"] == nlohmann::json(false));
+      branch["emitter"].erase("mixedSupply");
+      // A valve's setting is its slider's.
+      QVERIFY(branch["valveResistance"].get<double>() ==
+              branch["balanceSlider"].get<double>() / 10.0);
+      branch.erase("valveResistance");
+      branch["emitter"].erase("mixedSupplyTemperature");
+    }
+    const nlohmann::json differences =
+        nlohmann::json::diff(nlohmann::json::parse(text.toStdString()), now);
+    QVERIFY2(differences.empty(), differences.dump().c_str());
     connected().showSummary();
     for (int i = 0; i < 3; ++i)
       QCOMPARE(servedBy(i)->currentText(), QStringLiteral("Not assigned"));
@@ -479,7 +493,11 @@ class SummaryWindowTest : public QObject {
   void newEndsEveryLink() {
     buildLinkedHouse();
     TestHome home;
-    shell().document().newDesign(summary());
+    {
+      MessageWatcher messages(QMessageBox::Discard);  // the linked house has no file
+      shell().document().newDesign(summary());
+      QCOMPARE(messages.take().size(), 1);
+    }
     QVERIFY(connected().links().rooms.empty());
     QCOMPARE(baseboards()->system().zones[0].rooms[0].designLoad, 5000.0f);
     QCOMPARE(shownText(QStringLiteral("SummaryReconciliation")),

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/connecteddesign.h"
 #include "app/designfile.h"
 #include "app/moduleset.h"
 #include "app/programdesign.h"
@@ -79,6 +80,7 @@ class DesignWindows {
   explicit DesignWindows(const Design& design) : shell_(createModuleWindow) {
     // No design host: the shell's design document touches no recent designs or recovery copy.
     shell_.setQuitHandler([] {});
+    new ConnectedDesign(shell_);  // the links between the tools, as in the program; a child
     ProgramDesign(shell_).apply(design);
   }
   shell::Shell& shell() { return shell_; }

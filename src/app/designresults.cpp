@@ -19,6 +19,7 @@ DesignStates SolveDesign(const Design& design) {
   states.circuit = circuit::CircuitStateOf(design.circuit);
   states.circuitInputs = design.circuit.inputs;
   states.showResistance = design.circuit.showResistance;
+  states.showTemperatures = design.circuit.showTemperatures;
   circuit::RecalculateCircuit(states.circuit, states.circuitInputs);
   states.expansion = design.expansion;
   states.fluids = design.fluids;
@@ -28,7 +29,8 @@ DesignStates SolveDesign(const Design& design) {
 std::vector<report::ToolResults> ResultLists(const DesignStates& states) {
   return {roomload::RoomLoadResults(states.roomLoad, states.addBasementLoad),
           baseboard::BaseboardResults(states.baseboard, states.supply, states.zone),
-          circuit::CircuitResults(states.circuit, states.circuitInputs, states.showResistance),
+          circuit::CircuitResults(states.circuit, states.circuitInputs, states.showResistance,
+                                  states.showTemperatures),
           expansion::ExpansionResults(states.expansion), fluids::FluidsResults(states.fluids)};
 }
 

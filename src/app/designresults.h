@@ -36,7 +36,8 @@ struct DesignStates {
   baseboard::ZoneResults zone;  // of the displayed zone
   circuit::CircuitState circuit;
   circuit::CircuitInputs circuitInputs;
-  bool showResistance = false;  // "Show Resistance Of Each"
+  bool showResistance = false;    // "Show Resistance Of Each"
+  bool showTemperatures = false;  // "Show Temperatures"
   expansion::TankInputs expansion;
   fluids::FluidsInputs fluids;
 };

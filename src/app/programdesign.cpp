@@ -104,6 +104,7 @@ DesignStates ProgramDesign::shownStates() const {
     states.circuit = circuit->state();
     states.circuitInputs = circuit->inputs();
     states.showResistance = circuit->design().showResistance;
+    states.showTemperatures = circuit->design().showTemperatures;
   }
   if (tank) states.expansion = tank->inputs();
   if (fluid) states.fluids = fluid->inputs();

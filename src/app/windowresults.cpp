@@ -36,7 +36,8 @@ report::ToolResults listOf(const shell::ModuleWindow& window) {
       break;
     case ModuleId::Circuit:
       if (auto* w = as<circuit::CircuitWindow>(window))
-        return circuit::CircuitResults(w->state(), w->inputs(), w->design().showResistance);
+        return circuit::CircuitResults(w->state(), w->inputs(), w->design().showResistance,
+                                       w->design().showTemperatures);
       break;
     case ModuleId::Expansion:
       if (auto* w = as<expansion::ExpansionTankWindow>(window))

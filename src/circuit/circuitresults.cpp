@@ -1,8 +1,10 @@
 #include "circuit/circuitresults.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "circuit/circuitreport.h"
+#include "circuit/circuittemperatures.h"
 #include "circuit/circuittexts.h"
 #include "circuit/emitters.h"
 #include "circuit/valves.h"
@@ -89,9 +91,8 @@ ListedGroup branchGroup(const CircuitState& state, const CircuitTexts& texts,
   if (state.headerDefined)
     addPiping("Header piping", Segment(state, SegmentKind::Header, i), group.inputs);
   if (state.valvesShown)
-    group.inputs.push_back(Quantity("Balancing valve resistance",
-                                    text::shortestText(state.valveResistance[n]),
-                                    units::Resistance));
+    group.inputs.push_back(
+        Quantity("Balancing valve setting", texts.valveSettings.at(n), units::Resistance));
 
   group.results.push_back(Quantity("Flow rate", texts.branchFlows.at(n), units::Flow));
   group.results.push_back(Quantity("Heat emitter output", texts.emitterOutputs.at(n), units::Heat));
@@ -109,7 +110,7 @@ ListedGroup branchGroup(const CircuitState& state, const CircuitTexts& texts,
 }  // namespace
 
 report::ToolResults CircuitResults(const CircuitState& state, const CircuitInputs& inputs,
-                                   bool showResistance) {
+                                   bool showResistance, bool showTemperatures) {
   const CircuitTexts texts = CircuitDisplayTexts(state);
   const PartsShown shown = ShownParts(state, showResistance);
   const int branches = static_cast<int>(texts.branchFlows.size());
@@ -147,9 +148,26 @@ report::ToolResults CircuitResults(const CircuitState& state, const CircuitInput
       circuit.results.push_back(Choice("Threshold range", BypassRangeText(inputs.bypassIndex)));
     circuit.results.push_back(Quantity("Bypass flow", texts.bypassFlow, units::Flow));
   }
+  std::optional<TemperatureTexts> temperatures;
+  if (showTemperatures) {
+    temperatures = TemperatureTextsOf(TemperaturesOf(state, inputs));
+    circuit.results.push_back(Quantity("Mixed return", temperatures->mixedReturn, units::Degrees));
+    circuit.results.push_back(
+        Quantity("Total emitter output", temperatures->totalOutput, units::Heat));
+  }
   list.groups.push_back(std::move(circuit));
 
-  for (int i = 0; i < branches; ++i) list.groups.push_back(branchGroup(state, texts, shown, i));
+  for (int i = 0; i < branches; ++i) {
+    ListedGroup branch = branchGroup(state, texts, shown, i);
+    const auto n = static_cast<std::size_t>(i);
+    if (temperatures && temperatures->shown[n]) {
+      branch.results.push_back(
+          Quantity("Return temperature", temperatures->returns[n], units::Degrees));
+      branch.results.push_back(
+          Quantity("Temperature drop", temperatures->drops[n], units::Degrees));
+    }
+    list.groups.push_back(std::move(branch));
+  }
 
   if (shown.commonPiping) {
     ListedGroup common;

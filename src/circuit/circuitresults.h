@@ -15,8 +15,9 @@
 
 namespace vireloft::circuit {
 
-// `showResistance`: whether the SETTINGS menu shows the resistance of each segment.
+// `showResistance`: whether the SETTINGS menu shows the resistance of each segment;
+// `showTemperatures`: whether the VIEW menu shows the temperatures.
 report::ToolResults CircuitResults(const CircuitState& state, const CircuitInputs& inputs,
-                                   bool showResistance);
+                                   bool showResistance, bool showTemperatures = false);
 
 }  // namespace vireloft::circuit

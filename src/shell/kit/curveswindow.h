@@ -20,14 +20,11 @@
 #include <vector>
 
 #include "models/pumpcurves.h"
+#include "shell/kit/curveschart.h"
 
 class QAction;
-class QAreaSeries;
 class QChart;
 class QChartView;
-class QLineSeries;
-class QScatterSeries;
-class QValueAxis;
 
 namespace vireloft::shell {
 
@@ -52,7 +49,7 @@ class CurvesWindow : public QWidget {
   void setCurves(const models::PumpSystemCurves& curves);
   const models::PumpSystemCurves& curves() const { return curves_; }
 
-  QChart* chart() const { return chart_; }
+  QChart* chart() const { return plot_.chart(); }
   // The chart as a picture, as "Copy Chart" and a PNG file have it.
   QImage chartImage() const;
 
@@ -77,25 +74,15 @@ class CurvesWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void buildChart();
   void open();
   void applyTheme();
-  void setAxis(QValueAxis* axis, const models::ChartAxis& scale);
   bool writeSvg(QIODevice& device) const;
   kit::ResultLabel* flowLabel(std::size_t i);
 
   QWidget* owner_;
   QAction* showAction_ = nullptr;
-  QChart* chart_ = nullptr;
+  kit::CurvesChart plot_;  // its chart belongs to the view
   QChartView* view_ = nullptr;
-  QLineSeries* pump_ = nullptr;
-  QLineSeries* system_ = nullptr;
-  QScatterSeries* point_ = nullptr;
-  QLineSeries* highFlowTop_ = nullptr;
-  QLineSeries* highFlowBottom_ = nullptr;
-  QAreaSeries* highFlow_ = nullptr;
-  QValueAxis* flowAxis_ = nullptr;
-  QValueAxis* headAxis_ = nullptr;
   kit::ResultLabel* operatingPoint_ = nullptr;
   QWidget* flowRow_ = nullptr;
   std::vector<kit::ResultLabel*> flowLabels_;

@@ -202,10 +202,19 @@ bool keepFirst(QTextDocument& document) {
 }  // namespace
 
 void KeepTogether(QTextDocument& document) {
-  if (document.pageSize().height() <= 0) return;
+  const QSizeF page = document.pageSize();
+  if (page.height() <= 0) return;
+  // The layout lays a document out lazily, and a change only lays out again what it touches: a
+  // block not yet laid out when a break is set before an earlier one would stay without lines
+  // (and unprinted). So the whole document is laid out before each change, and once more, from
+  // the start, after the last.
   // Each break moves what follows it down; a few hundred are more than a report holds.
-  for (int breaks = 0; breaks < 500 && keepFirst(document); ++breaks) {
+  for (int breaks = 0; breaks < 500; ++breaks) {
+    document.documentLayout()->documentSize();
+    if (!keepFirst(document)) break;
   }
+  document.setPageSize(page);
+  document.documentLayout()->documentSize();
 }
 
 QString PageNumberText(int page, int pages) {

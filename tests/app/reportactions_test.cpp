@@ -475,8 +475,10 @@ class ReportActionsTest : public QObject {
     ModuleWindow* tank = show(ModuleId::Expansion);
     enter(tank, QStringLiteral("DistanceTop"), QStringLiteral("100"));
     QVERIFY(find<QWidget>(tank, QStringLiteral("Pressurewarning"))->isVisible());
-    QVERIFY(exportFrom(tank).contains(
-        QStringLiteral("Static Head pressure is larger then pressure relief valve setting.")));
+    const QString pdf = exportFrom(tank);
+    QVERIFY2(pdf.contains(QStringLiteral(
+                 "Static Head pressure is larger then pressure relief valve setting.")),
+             qPrintable(pdf));
   }
 
   void theTitleBlockTextsAreAskedForAndRemembered() {

@@ -253,23 +253,38 @@ class DocumentPrintingTest : public QObject {
   }
 
   // A drawing is printed by its own paint code: in a PDF it stays lines and text, no image.
+  // Drawn, not pasted in as an image; and whatever precedes it (here, sometimes enough to move
+  // it to the next page), what follows the drawing is printed too.
   void aDrawingIsVectorGraphicsInAPdf() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("drawing.pdf"));
-    {
-      QPdfWriter writer(path);
-      writer.setPageLayout(ReportPageLayout(QPageSize::Letter));
-      QTextDocument document;
-      DocumentBuilder build(document, QFont(), DocumentPageSize(writer.pageLayout()));
-      build.heading(2, QStringLiteral("Pictures"));
-      build.drawing(sampleDrawing(200));
-      QString failure;
-      QVERIFY2(PrintDocument(document, writer, QString(), &failure), qPrintable(failure));
+    int moved = 0;
+    for (int lines = 0; lines <= 60; lines += 6) {
+      const QString where = QStringLiteral("after %1 lines").arg(lines);
+      {
+        QPdfWriter writer(path);
+        writer.setPageLayout(ReportPageLayout(QPageSize::Letter));
+        QTextDocument document;
+        DocumentBuilder build(document, QFont(), DocumentPageSize(writer.pageLayout()));
+        for (int i = 1; i <= lines; ++i) build.paragraph(QStringLiteral("Line %1").arg(i));
+        build.heading(2, QStringLiteral("Pictures"));
+        build.drawing(sampleDrawing(200));
+        build.heading(3, QStringLiteral("After the drawing"));
+        for (int i = 1; i <= 40; ++i) build.paragraph(QStringLiteral("Text goes on %1.").arg(i));
+        QString failure;
+        QVERIFY2(PrintDocument(document, writer, QString(), &failure), qPrintable(failure));
+        if (pageOf(document, DrawingRects(document).front().top()) > 0) ++moved;
+      }
+      QCOMPARE(pdfImageCount(path), 0);
+      const QString text = flattened(pdfText(path));
+      QVERIFY2(text.contains(QStringLiteral("Drawn on paper")), qPrintable(where));
+      QVERIFY(text.contains(QStringLiteral("A drawing")));  // its title
+      for (const QString& after :
+           {QStringLiteral("After the drawing"), QStringLiteral("Text goes on 1."),
+            QStringLiteral("Text goes on 40.")})
+        QVERIFY2(text.contains(after), qPrintable(where + QStringLiteral(": ") + text));
     }
-    QCOMPARE(pdfImageCount(path), 0);
-    const QString text = pdfText(path);
-    QVERIFY2(text.contains(QStringLiteral("Drawn on paper")), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("A drawing")));  // its title
+    QVERIFY(moved > 0);
   }
 };
 

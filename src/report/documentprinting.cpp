@@ -147,17 +147,21 @@ bool holdsDrawing(const QTextBlock& block) {
   return false;
 }
 
-void breakBefore(const QTextBlock& block) {
-  QTextCursor cursor(block);
+// Each breaks the page before a block or a table; false when the page already breaks there.
+bool breakBefore(const QTextBlock& block) {
   QTextBlockFormat format = block.blockFormat();
+  if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return false;
   format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
-  cursor.setBlockFormat(format);
+  QTextCursor(block).setBlockFormat(format);
+  return true;
 }
 
-void breakBefore(QTextTable* table) {
+bool breakBefore(QTextTable* table) {
   QTextTableFormat format = table->format();
+  if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return false;
   format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
   table->setFormat(format);
+  return true;
 }
 
 // Finds the first piece that parts from what it keeps with, and breaks the page before it.
@@ -173,15 +177,15 @@ bool keepFirst(QTextDocument& document) {
       const double top = pages.rowSpan(table, 0).first;
       const double bottom = pages.rowSpan(table, Pages::firstBodyRow(table)).second;
       if (pages.pageOf(top) != pages.pageOf(bottom - 0.5) && !pages.atPageTop(top)) {
-        // A heading right before the table goes with it.
+        // A heading right before the table goes with it. (Where the page breaks there already,
+        // nothing is gained: the piece is longer than a page.)
         const QTextBlock previous = document.findBlock(table->firstPosition() - 1);
         if (previous.isValid() && previous.blockFormat().boolProperty(KeepWithNextProperty) &&
             !QTextCursor(previous).currentTable()) {
-          breakBefore(previous);
-        } else {
-          breakBefore(table);
+          if (breakBefore(previous)) return true;
+        } else if (breakBefore(table)) {
+          return true;
         }
-        return true;
       }
       continue;
     }
@@ -191,10 +195,7 @@ bool keepFirst(QTextDocument& document) {
     const bool keeps = block.blockFormat().boolProperty(KeepWithNextProperty);
     if (!keeps && !holdsDrawing(block)) continue;
     const double bottom = keeps ? pages.keptBottom(block) : pages.firstLineBottom(block);
-    if (pages.pageOf(top) != pages.pageOf(bottom - 0.5)) {
-      breakBefore(block);
-      return true;
-    }
+    if (pages.pageOf(top) != pages.pageOf(bottom - 0.5) && breakBefore(block)) return true;
   }
   return false;
 }
@@ -206,15 +207,21 @@ void KeepTogether(QTextDocument& document) {
   if (page.height() <= 0) return;
   // The layout lays a document out lazily, and a change only lays out again what it touches: a
   // block not yet laid out when a break is set before an earlier one would stay without lines
-  // (and unprinted). So the whole document is laid out before each change, and once more, from
-  // the start, after the last.
+  // (and unprinted), and what was moved may stand a little apart from where a layout from the
+  // start puts it. So the whole document is laid out before each change, and once nothing more
+  // parts, it is laid out afresh (setting its page size) and checked once more.
   // Each break moves what follows it down; a few hundred are more than a report holds.
+  bool fresh = false;
   for (int breaks = 0; breaks < 500; ++breaks) {
     document.documentLayout()->documentSize();
-    if (!keepFirst(document)) break;
+    if (keepFirst(document)) {
+      fresh = false;
+      continue;
+    }
+    if (fresh) break;
+    document.setPageSize(page);
+    fresh = true;
   }
-  document.setPageSize(page);
-  document.documentLayout()->documentSize();
 }
 
 QString PageNumberText(int page, int pages) {

@@ -403,9 +403,13 @@ class ReportActionsTest : public QObject {
       QVERIFY(text.contains(QStringLiteral("Vireloft " VIRELOFT_VERSION)));
       QVERIFY(text.contains(QStringLiteral("two zones.vireloft")));
     }
-    // The conditions and assumptions, and the first room's wall worked by hand: 320 ft2 of wall
-    // less 48 of windows and 21 of doors is 251 ft2; at R-13 and 68 - (-5) = 73 F it loses
-    // 251 / 13 x 73 = 1,409 Btu/hr; its air, 0.018 x 0.5 x 3,600 x 73 = 2,365 Btu/hr.
+    // The conditions and assumptions, and the first room's wall worked by hand (read with each
+    // table row on a line of its own, as pdftotext may take a table's cells out of their rows): 320
+    // ft2 of wall less 48 of windows and 21 of doors is 251 ft2; at R-13 and 68 - (-5) = 73 F it
+    // loses 251 / 13 x 73 = 1,409 Btu/hr; its air, 0.018 x 0.5 x 3,600 x 73 = 2,365 Btu/hr.
+    QString laidOut;
+    for (int page = 1; page <= pages; ++page)
+      laidOut += flattened(pdfLayoutText(pdfPath_, page)) + QLatin1Char(' ');
     for (const char* text :
          {"Design conditions and assumptions", "Outdoor design temperature -5 \u00b0F",
           "Wall R-value", "Air changes", "Supply water temperature 170 \u00b0F",
@@ -415,7 +419,8 @@ class ReportActionsTest : public QObject {
           "q = 251 \u00f7 13 \u00d7 73 = 1,409 Btu/hr",
           "q = 0.018 \u00d7 0.5 \u00d7 3,600 \u00d7 73 = 2,365 Btu/hr", "Closing note",
           "teaching and for preliminary design", "Signature:"})
-      QVERIFY2(pdf.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + pdf));
+      QVERIFY2(laidOut.contains(QString::fromUtf8(text)),
+               qPrintable(QString::fromUtf8(text) + QStringLiteral(" not in:\n") + laidOut));
 
     // Clean drawings: drawn, not pasted in as images, and no control's text on them.
     QCOMPARE(pdfImageCount(pdfPath_), 0);
@@ -451,7 +456,11 @@ class ReportActionsTest : public QObject {
     const std::vector<QRectF> drawings = vireloft::report::DrawingRects(document);
     QVERIFY(drawings.size() >= 9);  // 3 rooms, 2 x 2 zone pictures, 2 circuit, tank, flask
     for (const QRectF& drawing : drawings) {
-      QCOMPARE(pageOf(drawing.top()), pageOf(drawing.bottom() - 0.5));
+      QVERIFY2(pageOf(drawing.top()) == pageOf(drawing.bottom() - 0.5),
+               qPrintable(QStringLiteral("a drawing from %1 to %2, pages of %3")
+                              .arg(drawing.top())
+                              .arg(drawing.bottom())
+                              .arg(height)));
       QVERIFY(drawing.left() >= -0.5 && drawing.right() <= document.pageSize().width() + 0.5);
     }
     // And on the PDF's pages: a header row laid out on a line of its own is followed by a row.

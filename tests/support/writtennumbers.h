@@ -30,10 +30,14 @@ inline QList<WrittenNumber> writtenNumbers(const QString& text) {
 }
 
 // Whether `numbers` hold the figure `figure`: a number within one unit of its last written place.
+// A figure written to five places or more (a window's resistance, ".22512") is held by one
+// written to a place fewer (the report's "0.2251"), within one unit of that place.
 inline bool holdsFigure(const QList<WrittenNumber>& numbers, const WrittenNumber& figure) {
-  const double unit = std::pow(10.0, -figure.decimals);
-  for (const WrittenNumber& n : numbers)
-    if (std::fabs(n.value - figure.value) <= unit * (1 + 1e-9)) return true;
+  for (const WrittenNumber& n : numbers) {
+    const int places =
+        figure.decimals >= 5 && n.decimals == figure.decimals - 1 ? n.decimals : figure.decimals;
+    if (std::fabs(n.value - figure.value) <= std::pow(10.0, -places) * (1 + 1e-9)) return true;
+  }
   return false;
 }
 

@@ -186,9 +186,12 @@ QTextTableFormat DocumentBuilder::tableFormat() const {
 void DocumentBuilder::rows(const std::vector<Row>& list) {
   if (list.empty()) return;
   QTextTableFormat format = tableFormat();
-  format.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 58),
-                                    QTextLength(QTextLength::PercentageLength, 22),
-                                    QTextLength(QTextLength::PercentageLength, 20)});
+  // A list of texts alone (the title block) gives its texts the room of the values and units.
+  const bool texts =
+      std::all_of(list.begin(), list.end(), [](const Row& r) { return r.unit.empty(); });
+  format.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, texts ? 30 : 58),
+                                    QTextLength(QTextLength::PercentageLength, texts ? 68 : 22),
+                                    QTextLength(QTextLength::PercentageLength, texts ? 2 : 20)});
   if (breakBefore_) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
   breakBefore_ = false;
   QTextTable* table = cursor_.insertTable(static_cast<int>(list.size()), 3, format);

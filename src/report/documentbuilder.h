@@ -91,7 +91,8 @@ class DocumentBuilder {
   // A caption and a line to write on: "Signature ____".
   void signatureLine(const QString& caption);
 
-  // A list: label | value | unit, the value right-aligned; no header row.
+  // A list: label | value | unit, the value right-aligned; no header row. A list without units
+  // (the title block) gives the value the unit's room.
   void rows(const std::vector<Row>& rows);
   // A table with `columns` as its header row, repeated on every page it runs on.
   void table(const std::vector<std::string>& columns,

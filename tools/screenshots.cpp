@@ -2,9 +2,11 @@
 //   vireloft_screenshots <output folder>
 // With QT_SCALE_FACTOR=2 in the environment the pictures are taken at twice the size and named
 // <name>@2x.png; with --dark they show a dark desktop theme and are named <name>-dark.png.
-// report.png is the first page of the design report of the windows shown, on A4 paper.
+// report.png is the first page of the design report of the windows shown, on A4 paper, and
+// report-formulas.png the page where its first tool shows how its figures are found.
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -13,7 +15,9 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QTemporaryFile>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <cmath>
 
 #include "app/moduleset.h"
 #include "app/reportactions.h"
@@ -92,7 +96,8 @@ int main(int argc, char* argv[]) {
     ok = save(window, folder, window->objectName() + suffix) && ok;
   }
 
-  // The report of the five tools just shown: its first page, as printed.
+  // The report of the five tools just shown: its first page, as printed, and the page that shows
+  // how the first tool's figures are found.
   auto* room = shell.module(ModuleId::RoomLoad);
   vireloft::app::ReportActions* report = vireloft::app::ReportActions::of(*room);
   const vireloft::app::ReportTitle title =
@@ -103,12 +108,24 @@ int main(int argc, char* argv[]) {
                                      vireloft::app::ReportActions::reportFont(),
                                      vireloft::report::DocumentPageSize(a4).width());
   const double scale = suffix.startsWith(QStringLiteral("@2x")) ? 2.0 : 1.0;
-  const QImage page = vireloft::report::RenderDocumentPage(document, a4, 1,
-                                                           vireloft::app::ReportName(title), scale);
-  const QString pagePath = folder.filePath(QStringLiteral("report") + suffix);
-  if (!page.save(pagePath)) {
-    qWarning("could not write %s", qPrintable(pagePath));
-    ok = false;
+  vireloft::report::PaginateDocument(document, a4);
+  int formulas = 1;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block.text() != QStringLiteral("How the figures are found")) continue;
+    const double top = document.documentLayout()->blockBoundingRect(block).top();
+    formulas = static_cast<int>(std::floor(top / document.pageSize().height())) + 1;
+    break;
+  }
+  const std::pair<int, QString> pages[] = {{1, QStringLiteral("report")},
+                                           {formulas, QStringLiteral("report-formulas")}};
+  for (const auto& [number, name] : pages) {
+    const QImage page = vireloft::report::RenderDocumentPage(
+        document, a4, number, vireloft::app::FooterText(title), scale);
+    const QString pagePath = folder.filePath(name + suffix);
+    if (!page.save(pagePath)) {
+      qWarning("could not write %s", qPrintable(pagePath));
+      ok = false;
+    }
   }
 
   // The pump and system curves of both simulators: the baseboard zone as it starts, the circuit

@@ -40,6 +40,7 @@ shell::ModuleWindow* createModuleWindow(ModuleId id, shell::Shell& shell) {
     // The report's title block names the design file the shell's FILE menu has open.
     ReportServices services = DefaultReportServices();
     services.designFile = [&shell] { return shell.document().filePath(); };
+    services.designModified = [&shell] { return shell.document().isModified(); };
     installReportActions(*window, std::move(services));
   }
   return window;

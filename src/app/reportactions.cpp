@@ -87,6 +87,7 @@ ReportServices DefaultReportServices() {
     return std::make_unique<QSettings>(QStringLiteral("Lernova"), QStringLiteral("Vireloft"));
   };
   s.designFile = [] { return QString(); };
+  s.designModified = [] { return false; };
   s.now = [] { return QDateTime::currentDateTime(); };
   return s;
 }
@@ -137,7 +138,15 @@ std::vector<ToolReport> ReportActions::toolReports() {
 }
 
 ReportTitle ReportActions::title(const ReportHeader& header) const {
-  return {services_.designFile(), services_.now(), header.preparedBy, header.project};
+  ReportTitle title;
+  title.designFile = services_.designFile();
+  title.printedAt = services_.now();
+  title.preparedBy = header.preparedBy;
+  title.project = header.project;
+  title.fingerprint = FileFingerprint(title.designFile);
+  title.unsaved =
+      !title.designFile.isEmpty() && services_.designModified && services_.designModified();
+  return title;
 }
 
 std::optional<ReportHeader> ReportActions::askHeader() {

@@ -59,11 +59,13 @@ struct ReportServices {
   std::function<std::unique_ptr<QSettings>()> settings;
   // The path of the design file open in the program; empty while none is.
   std::function<QString()> designFile;
+  // Whether the windows hold changes not saved to that file (none: never).
+  std::function<bool()> designModified;
   std::function<QDateTime()> now;
 };
 
 // The program's own: the "Report" dialog, a file dialog, QPrintPreviewDialog, the user's
-// settings, no design file (the module set ties it to the shell's), the clock.
+// settings, no design file (the module set ties it and its changes to the shell's), the clock.
 ReportServices DefaultReportServices();
 
 // Whether a report holds tool `id`: see above.
@@ -90,7 +92,7 @@ class ReportActions : public QObject {
 
   // The sections and pictures of every tool the report holds, loading the windows it needs.
   std::vector<ToolReport> toolReports();
-  // The title block for the free texts `header`.
+  // The title block for the free texts `header`, with the design file's fingerprint.
   ReportTitle title(const ReportHeader& header) const;
   // The font of the report's texts.
   static QFont reportFont();

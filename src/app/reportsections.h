@@ -3,15 +3,18 @@
 // with the warnings the window shows) and its pictures. The one place that knows every tool's
 // window; the layout of the report is reportdocument.h's.
 //
-// Pictures: the room bar graph of every room with the paths named, the baseboard schematic, the
-// circuit drawing and the tank picture, each as the window draws it (with the controls and
-// results on it), at twice the window's resolution. The fluid calculator's picture is a mere
-// illustration and is left out.
+// Pictures are the tools' own drawings on paper, made from the same figures as the section and
+// drawn by the tools' paint code (never a grab of the window: no button, field or slider, and the
+// same whole drawing whether the window has ever been shown or not): each room's bar graph beside
+// the room and its surfaces, each baseboard zone's schematic and its pump and system curves, the
+// circuit's drawing and its curves, the expansion tank and the fluid's flask, each with the
+// values written on it. They are vector drawings (report::Drawing): a PDF keeps them as lines and
+// text.
 
-#include <QImage>
 #include <optional>
 #include <vector>
 
+#include "report/documentbuilder.h"
 #include "report/reportcontent.h"
 
 class QFont;
@@ -23,14 +26,11 @@ class Shell;
 
 namespace vireloft::app {
 
-// The resolution of the report's pictures, in image pixels per window pixel.
-constexpr double PictureScale = 2.0;
-
+// The tool's section: its content, the warnings the window shows first.
 report::Section ToolSection(const shell::ModuleWindow& window);
 
-// The pictures of the tool, each with the device pixel ratio PictureScale; `font` writes the
-// texts of the pictures drawn for the report (the room bar graphs).
-std::vector<QImage> ToolPictures(const shell::ModuleWindow& window, const QFont& font);
+// The tool's drawings, their texts in `font` (taken at 96 dpi).
+std::vector<report::Drawing> ToolPictures(const shell::ModuleWindow& window, const QFont& font);
 
 // The Design Summary's section (the rooms with the emitters serving them, the totals and the
 // reconciliation line), which the report puts first, after its title block: while the design has

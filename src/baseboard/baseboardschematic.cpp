@@ -119,8 +119,12 @@ void BaseboardSchematic::setBaseboardCount(int count) {
 // The controls on the schematic repaint it under them whenever they change: it is drawn again only
 // when it shows another number of baseboards, and copied otherwise.
 void BaseboardSchematic::paintEvent(QPaintEvent* event) {
-  picture_.paint(this, event->region(), static_cast<quint64>(pictureChanges_),
-                 [this](QPainter& p) { draw(p); });
+  picture_.paint(this, event->region(), static_cast<quint64>(pictureChanges_), [this](QPainter& p) {
+    p.fillRect(rect(), shell::kit::pictureColours().paper);
+    // The boiler on the window's own colour, so that the texts inside stay
+    // readable.
+    paintSchematic(p, layout_, shell::kit::pictureColours().paper);
+  });
 }
 
 void BaseboardSchematic::hideEvent(QHideEvent* event) {
@@ -128,10 +132,9 @@ void BaseboardSchematic::hideEvent(QHideEvent* event) {
   picture_.hidden(this);
 }
 
-void BaseboardSchematic::draw(QPainter& p) const {
-  const SchematicLayout& l = layout_;
+void paintSchematic(QPainter& p, const SchematicLayout& l, const QColor& boilerFill) {
+  p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  p.fillRect(rect(), shell::kit::pictureColours().paper);
   const QColor outline = shell::kit::pictureColours().ink;
   const QColor supply(205, 60, 45);
   const QColor returning(45, 105, 200);
@@ -161,9 +164,10 @@ void BaseboardSchematic::draw(QPainter& p) const {
   arrow(QPointF(l.riser.x1(), (l.pipeY + l.returnY) / 2 + 6), QPointF(0, 1), returning);
   arrow(QPointF(l.circulator.x() + 60, l.returnY), QPointF(-1, 0), returning);
 
-  // Boiler: an outline on the paper, so that the texts inside read as the others do.
+  // Boiler: an outline on the paper, so that the texts inside read as the others do, with the
+  // system load written inside it.
   p.setPen(QPen(QColor(150, 45, 35), 3));
-  p.setBrush(shell::kit::pictureColours().paper);
+  p.setBrush(boilerFill);
   p.drawRoundedRect(l.boiler, 6, 6);
   // Its burner: a flame, orange outside and yellow at the heart.
   const auto flame = [](QPointF base, double width, double height) {
@@ -207,6 +211,59 @@ void BaseboardSchematic::draw(QPainter& p) const {
     p.setBrush(QColor(215, 40, 40));
     p.drawEllipse(s.thermometer.p2(), BulbRadius, BulbRadius);
   }
+  p.restore();
+}
+
+void paintZonePaper(QPainter& p, const ZonePicture& zone, const QFont& font) {
+  const SchematicLayout l = schematicLayout(static_cast<int>(zone.baseboards.size()));
+  const shell::kit::ReportColours colours = shell::kit::reportColours();
+  p.save();
+  p.fillRect(QRect(QPoint(0, 0), l.size), colours.paper);
+  paintSchematic(p, l, colours.paper);
+  p.setPen(colours.ink);
+  QFont bold = font;
+  bold.setBold(true);
+  const auto write = [&p](const QRectF& box, const std::string& text, int align) {
+    p.drawText(box, align | Qt::TextDontClip, QString::fromStdString(text));
+  };
+  const int left = Qt::AlignLeft | Qt::AlignVCenter;
+  const int centre = Qt::AlignHCenter | Qt::AlignVCenter;
+  p.setFont(bold);
+  write(l.zones.caption, zone.title, left);
+  write(QRectF(l.zones.caption.left(), l.fluid.caption.top(), 250, l.fluid.caption.height()),
+        zone.fluid, left);
+  p.setFont(font);
+  write(QRectF(l.supply.caption.left(), l.supply.caption.top(), 250, l.supply.caption.height()),
+        zone.supply, left);
+  write(l.systemLoadCaption, "System load", centre);
+  p.setFont(bold);
+  write(l.systemLoad, zone.systemLoad, centre);
+  p.setFont(font);
+  write(l.flowCaption, "Flow", centre);
+  p.setFont(bold);
+  write(l.flow, zone.flow, centre);
+  p.setFont(font);
+  write(QRectF(l.circulatorList.caption.left(), l.circulatorList.caption.top(), 300,
+               l.circulatorList.caption.height()),
+        "Circulator: " + zone.circulator, left);
+  for (std::size_t k = 0; k < zone.baseboards.size() && k < l.positions.size(); ++k) {
+    const SchematicSlot& s = l.positions[k];
+    const ZonePicture::Baseboard& b = zone.baseboards[k];
+    p.setFont(bold);
+    write(s.roomName, b.room, left);
+    p.setFont(font);
+    write(s.length, "Length " + b.length, left);
+    write(s.outletTemperature, b.leaving, left);
+  }
+  for (std::size_t i = 0; i < zone.totals.size() && i < l.totals.size(); ++i) {
+    const CaptionedControl& line = l.totals[i];
+    write(QRectF(line.caption.left(), line.caption.top(), 300, line.caption.height()),
+          zone.totals[i], left);
+  }
+  write(l.pipeSizeCaption, "Piping", left);
+  write(QRectF(l.pipeSize.left(), l.pipeSize.top(), 180, 40), zone.piping,
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+  p.restore();
 }
 
 }  // namespace vireloft::baseboard

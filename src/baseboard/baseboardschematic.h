@@ -17,8 +17,11 @@
 #include <QWidget>
 #include <array>
 
+#include "baseboard/baseboardreport.h"
 #include "shell/kit/paint/picturecache.h"
 
+class QColor;
+class QFont;
 class QPainter;
 
 namespace vireloft::baseboard {
@@ -78,6 +81,16 @@ struct SchematicLayout {
 // The schematic of `baseboardCount` baseboards (clamped to 1..SchematicSlots), in pixels.
 SchematicLayout schematicLayout(int baseboardCount);
 
+// Draws the schematic of `layout`: pipes, boiler (filled with `boilerFill`), circulator,
+// baseboards and thermometers, without the paper under it.
+void paintSchematic(QPainter& p, const SchematicLayout& layout, const QColor& boilerFill);
+
+// The schematic of a zone on paper, in `font` (sized in pixels): the drawing with the zone's
+// values written where the window has its fields and labels (the zone, fluid, supply, system
+// load, flow, circulator, each baseboard's room, length and water leaving, the zone's totals and
+// piping), and no controls. In a box of schematicLayout's size.
+void paintZonePaper(QPainter& p, const ZonePicture& zone, const QFont& font);
+
 // The picture itself; the window places its controls on it from the same layout.
 class BaseboardSchematic : public QWidget {
   Q_OBJECT
@@ -102,8 +115,6 @@ class BaseboardSchematic : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  void draw(QPainter& p) const;
-
   SchematicLayout layout_;
   int pictureChanges_ = 0;
   shell::PictureCache picture_;

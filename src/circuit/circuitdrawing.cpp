@@ -228,7 +228,9 @@ void CircuitDrawing::relayout() {
 // The controls on the drawing repaint it under them whenever they change: it is drawn again only
 // when its state or its layout changed, and copied otherwise.
 void CircuitDrawing::paintEvent(QPaintEvent* event) {
-  picture_.paint(this, event->region(), version_, [this](QPainter& p) { draw(p); });
+  picture_.paint(this, event->region(), version_, [this](QPainter& p) {
+    paintCircuit(p, layout_, state_, shell::kit::circuitColours(palette()));
+  });
 }
 
 void CircuitDrawing::hideEvent(QHideEvent* event) {
@@ -387,17 +389,108 @@ void drawPoints(QPainter& p, const CircuitLayout& l, const QColor& ink) {
 
 }  // namespace
 
-void CircuitDrawing::draw(QPainter& p) const {
-  const CircuitColours colours = shell::kit::circuitColours(palette());
-  const int branches = std::clamp(state_.branches, 1, MaximumBranches);
+void paintCircuit(QPainter& p, const CircuitLayout& layout, const DrawingState& state,
+                  const CircuitColours& colours) {
+  const int branches = std::clamp(state.branches, 1, MaximumBranches);
+  p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  drawLoop(p, layout_, branches, state_.headers, colours);
-  drawFlowArrows(p, layout_, colours);
+  drawLoop(p, layout, branches, state.headers, colours);
+  drawFlowArrows(p, layout, colours);
   for (int i = 0; i < branches; ++i)
-    drawBranch(p, layout_, layout_.branches[i], state_.on[i], state_.emitters[i], colours);
-  drawCirculator(p, layout_.circulator, colours);
-  if (state_.bypass) drawBypass(p, layout_, colours);
-  drawPoints(p, layout_, colours.ink);
+    drawBranch(p, layout, layout.branches[i], state.on[i], state.emitters[i], colours);
+  drawCirculator(p, layout.circulator, colours);
+  if (state.bypass) drawBypass(p, layout, colours);
+  drawPoints(p, layout, colours.ink);
+  p.restore();
+}
+
+namespace {
+
+// The places of the circuit on paper: each control's place holds a text instead, as wide as the
+// widest text it takes.
+DrawingMetrics paperMetrics(const QFont& font) {
+  const QFontMetrics m(font);
+  const int line = m.height() + 2;
+  const auto text = [&](const char* sample) {
+    return QSize(m.horizontalAdvance(QString::fromUtf8(sample)) + 4, line);
+  };
+  DrawingMetrics metrics;
+  metrics.toggle = text("Off");
+  metrics.pipingButton = text("r = 00.0000");
+  metrics.headerButton = text("r = 00.0000");
+  metrics.resultBox = text("888,888");
+  metrics.unit = text("Btu/hr");
+  metrics.cvCaption = text("Cv");
+  metrics.resistanceLabel = QSize(2, 2);
+  metrics.sliderWidth = 0;
+  metrics.valveSymbol = QSize(18, 18);
+  return metrics;
+}
+
+constexpr int PaperHeading = 2;  // lines of text above the drawing
+
+}  // namespace
+
+QSizeF circuitPaperSize(const QFont& font) {
+  const QSize drawing = circuitMinimumSize(paperMetrics(font));
+  const int heading = PaperHeading * (QFontMetrics(font).height() + 2) + 6;
+  return QSizeF(std::max(drawing.width(), 600), drawing.height() + heading);
+}
+
+void paintCircuitPaper(QPainter& p, const CircuitPaper& circuit, const QFont& font) {
+  const QSizeF size = circuitPaperSize(font);
+  const int lineHeight = QFontMetrics(font).height() + 2;
+  const int heading = PaperHeading * lineHeight + 6;
+  const CircuitColours colours = shell::kit::circuitPaperColours();
+  p.save();
+  p.fillRect(QRectF(QPointF(0, 0), size), colours.paper);
+  QFont bold = font;
+  bold.setBold(true);
+  p.setPen(colours.ink);
+  p.setFont(bold);
+  p.drawText(QRectF(0, 0, size.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromStdString(circuit.circulator + ", " + circuit.supply));
+  p.setFont(font);
+  p.drawText(QRectF(0, lineHeight, size.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("Operating point: ") + QString::fromStdString(circuit.operating));
+
+  p.translate(0, heading);
+  const DrawingMetrics metrics = paperMetrics(font);
+  const CircuitLayout l = circuitLayout(
+      QSize(static_cast<int>(size.width()), static_cast<int>(size.height()) - heading), metrics);
+  DrawingState state;
+  state.branches = circuit.branches;
+  state.on = circuit.on;
+  state.emitters = circuit.emitters;
+  state.headers = circuit.headers;
+  state.bypass = circuit.bypass;
+  p.setFont(font);
+  paintCircuit(p, l, state, colours);
+
+  p.setPen(colours.ink);
+  const auto write = [&p](const QRect& box, const std::string& text) {
+    if (text.empty()) return;
+    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+               QString::fromStdString(text));
+  };
+  const auto across = [](const QRect& a, const QRect& b) { return a.united(b); };
+  for (int i = 0; i < std::clamp(circuit.branches, 1, MaximumBranches); ++i) {
+    const BranchPlaces& b = l.branches[static_cast<std::size_t>(i)];
+    const CircuitPaper::Branch& texts = circuit.branch[static_cast<std::size_t>(i)];
+    if (circuit.valves) paintValveSymbol(p, QRectF(b.valveSymbol), colours);
+    p.setPen(colours.ink);
+    p.setFont(bold);
+    write(b.toggle, texts.zone);
+    p.setFont(font);
+    write(b.pipingButton, texts.resistance);
+    write(across(b.flow, b.flowUnit), texts.flow);
+    write(across(b.output, b.outputUnit), texts.output);
+    write(across(b.cvCaption, b.cv), texts.cv);
+    if (circuit.headers) write(b.headerButton, texts.header);
+  }
+  if (circuit.headers) write(l.commonButton, circuit.common);
+  if (circuit.bypass) write(across(l.bypassFlow, l.bypassUnit), circuit.bypassFlow);
+  p.restore();
 }
 
 ValveSymbol::ValveSymbol(QWidget* parent) : QWidget(parent) {
@@ -406,16 +499,21 @@ ValveSymbol::ValveSymbol(QWidget* parent) : QWidget(parent) {
 
 QSize ValveSymbol::sizeHint() const { return {2 * SymbolHalf + 2, 2 * SymbolHalf + 2}; }
 
-void ValveSymbol::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+void paintValveSymbol(QPainter& p, const QRectF& box, const CircuitColours& colours) {
+  p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF r = QRectF(rect()).adjusted(3, 1, -3, -1);
-  const shell::kit::CircuitColours colours = shell::kit::circuitColours(palette());
+  const QRectF r = box.adjusted(3, 1, -3, -1);
   p.setPen(QPen(colours.ink, 1.2));
   p.setBrush(colours.paper);
   // A valve across the pipe, with its setting wheel towards the slider.
   p.drawPolygon(QPolygonF{r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()});
-  p.drawLine(QPointF(r.center().x(), r.center().y()), QPointF(0.5, r.center().y()));
+  p.drawLine(QPointF(r.center().x(), r.center().y()), QPointF(box.left() + 0.5, r.center().y()));
+  p.restore();
+}
+
+void ValveSymbol::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  paintValveSymbol(p, QRectF(rect()), shell::kit::circuitColours(palette()));
 }
 
 }  // namespace vireloft::circuit

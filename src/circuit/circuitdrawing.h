@@ -29,9 +29,12 @@
 #include <QWidget>
 #include <array>
 
+#include "circuit/circuitreport.h"
 #include "circuit/circuitstate.h"
+#include "shell/kit/colours.h"
 #include "shell/kit/paint/picturecache.h"
 
+class QFont;
 class QPainter;
 
 namespace vireloft::circuit {
@@ -109,6 +112,18 @@ struct DrawingState {
   bool operator==(const DrawingState&) const = default;
 };
 
+// Draws the circuit of `state` on `layout` in `colours`: loop, headers, branches with their zone
+// valves and emitters, circulator, bypass valve and the points' letters (in the painter's font).
+void paintCircuit(QPainter& p, const CircuitLayout& layout, const DrawingState& state,
+                  const shell::kit::CircuitColours& colours);
+
+// The circuit on paper, in `font` (sized in pixels): the circulator, the fluid and the operating
+// point written above the drawing, and on it, where the window has its controls, each branch's
+// zone valve, resistance, flow, emitter output and valve Cv, each header segment's resistance,
+// the common piping's and the bypass flow. No control is drawn.
+QSizeF circuitPaperSize(const QFont& font);
+void paintCircuitPaper(QPainter& p, const CircuitPaper& circuit, const QFont& font);
+
 class CircuitDrawing : public QWidget {
   Q_OBJECT
 
@@ -141,7 +156,6 @@ class CircuitDrawing : public QWidget {
 
  private:
   void relayout();
-  void draw(QPainter& p) const;
 
   DrawingMetrics metrics_;
   CircuitLayout layout_;
@@ -150,6 +164,9 @@ class CircuitDrawing : public QWidget {
   quint64 version_ = 0;  // counts the changes of state and layout
   shell::PictureCache picture_;
 };
+
+// Draws the picture of a balancing valve in `box`.
+void paintValveSymbol(QPainter& p, const QRectF& box, const shell::kit::CircuitColours& colours);
 
 // The picture of a balancing valve (Balancevalveimage(i)), drawn on its branch pipe.
 class ValveSymbol : public QWidget {

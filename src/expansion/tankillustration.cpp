@@ -1,5 +1,6 @@
 #include "expansion/tankillustration.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -54,10 +55,17 @@ void TankIllustration::setPressureWarning(bool warning) {
 
 void TankIllustration::paintEvent(QPaintEvent*) {
   const TankLayout l = tankLayout(size());
-  const double s = l.scale;
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(rect(), shell::kit::pictureColours().paper);
+  QFont font = p.font();
+  font.setPointSizeF(std::max(6.0, 9 * l.scale));
+  paintTank(p, l, warning_, font);
+}
+
+void paintTank(QPainter& p, const TankLayout& l, bool warning, const QFont& font) {
+  const double s = l.scale;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
 
   // Top of the system.
   p.setPen(QPen(Outline, 1, Qt::DashLine));
@@ -84,7 +92,7 @@ void TankIllustration::paintEvent(QPaintEvent*) {
   p.drawRoundedRect(l.boiler, 4 * s, 4 * s);
   p.setBrush(QColor(240, 180, 60));
   p.drawEllipse(QRectF(l.boiler.center() - QPointF(10, 0) * s, QSizeF(20, 14) * s));
-  p.setBrush(warning_ ? QColor(230, 30, 30) : QColor(200, 200, 200));
+  p.setBrush(warning ? QColor(230, 30, 30) : QColor(200, 200, 200));
   p.drawRect(l.reliefValve);
 
   // Diaphragm tank: water above the diaphragm, the air charge below it.
@@ -112,14 +120,52 @@ void TankIllustration::paintEvent(QPaintEvent*) {
   for (const QPointF& end : {l.heightMark.p1(), l.heightMark.p2()})
     p.drawLine(end - QPointF(5 * s, 0), end + QPointF(5 * s, 0));
   p.setPen(QPen(Outline, 1));
-  QFont font = p.font();
-  font.setPointSizeF(std::max(6.0, 9 * s));
   p.setFont(font);
   p.drawText(QRectF(l.heightMark.x1() + 2 * s, l.heightMark.center().y() - 8 * s, 12 * s, 16 * s),
              Qt::AlignCenter, QStringLiteral("H"));
   p.drawText(QRectF(l.tank.left(), l.diaphragmY + 10 * s, l.tank.width(),
                     l.tank.bottom() - l.diaphragmY - 12 * s),
              Qt::AlignCenter, QStringLiteral("air"));
+  p.restore();
+}
+
+namespace {
+
+constexpr double PaperPicture = 290.0;  // height of the picture on paper, document pixels
+constexpr double PaperText = 230.0;     // width of the figures beside it
+
+}  // namespace
+
+QSizeF tankPaperSize() {
+  return {PaperPicture * BoardWidth / BoardHeight + 20 + PaperText, PaperPicture};
+}
+
+void paintTankPaper(QPainter& p, const TankPaper& tank, const QFont& font) {
+  const QSizeF size = tankPaperSize();
+  const shell::kit::ReportColours colours = shell::kit::reportColours();
+  p.save();
+  p.fillRect(QRectF(QPointF(0, 0), size), colours.paper);
+  const QSizeF picture(PaperPicture * BoardWidth / BoardHeight, PaperPicture);
+  const TankLayout l = tankLayout(picture);
+  QFont letters = font;
+  letters.setPixelSize(std::max(8, qRound(12 * l.scale)));
+  paintTank(p, l, tank.warning, letters);
+
+  p.setPen(colours.ink);
+  p.setFont(font);
+  const double x = picture.width() + 20;
+  const double height = QFontMetricsF(font).height();
+  const auto write = [&](double y, const std::string& text) {
+    p.drawText(QRectF(x, y - height / 2, PaperText, height),
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, QString::fromStdString(text));
+  };
+  write(l.topOfSystemY, tank.top);
+  write(l.heightMark.center().y(), tank.height);
+  write(l.tankConnection.y() + height, tank.relief);
+  write(l.tank.top() + height, tank.tank);
+  write(l.diaphragmY + height, tank.precharge);
+  write(l.tank.bottom(), tank.system);
+  p.restore();
 }
 
 }  // namespace vireloft::expansion

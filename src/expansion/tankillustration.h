@@ -11,6 +11,11 @@
 #include <QSizeF>
 #include <QWidget>
 
+#include "expansion/expansionreport.h"
+
+class QFont;
+class QPainter;
+
 namespace vireloft::expansion {
 
 // Where each part of the picture goes in a widget of a given size. The picture keeps its
@@ -29,6 +34,16 @@ struct TankLayout {
 };
 
 TankLayout tankLayout(const QSizeF& size);
+
+// Draws the picture of `layout` on its paper, the relief valve red while `warning` stands, its
+// letters in `font` (sized for the layout's scale by the caller).
+void paintTank(QPainter& p, const TankLayout& layout, bool warning, const QFont& font);
+
+// The tank on paper, in `font` (sized in pixels): the picture on the left, and beside it the
+// design's figures level with the parts they belong to (the pressure wanted at the top, the
+// height, the relief valve, the tank's size and air charge, the system's volume).
+QSizeF tankPaperSize();
+void paintTankPaper(QPainter& p, const TankPaper& tank, const QFont& font);
 
 class TankIllustration : public QWidget {
   Q_OBJECT

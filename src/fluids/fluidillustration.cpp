@@ -1,5 +1,6 @@
 #include "fluids/fluidillustration.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,7 +20,12 @@ void FluidIllustration::paintEvent(QPaintEvent*) {
   const double s = qMin(width() / 200.0, height() / 260.0);
   p.translate((width() - 200 * s) / 2, (height() - 260 * s) / 2);
   p.scale(s, s);
+  paintFlask(p);
+}
 
+void paintFlask(QPainter& p) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
   // Flask.
   QPainterPath flask;
   flask.moveTo(80, 30);
@@ -57,6 +63,38 @@ void FluidIllustration::paintEvent(QPaintEvent*) {
   p.drawRect(QRectF(97, 80, 6, 118));
   p.setPen(QPen(QColor(60, 70, 80), 1));
   for (int y = 30; y < 190; y += 16) p.drawLine(QPointF(106, y), QPointF(112, y));
+  p.restore();
+}
+
+namespace {
+
+constexpr double PaperScale = 0.8;  // the flask on paper, 160 x 208
+constexpr double PaperText = 300;   // width of the text beside it
+
+}  // namespace
+
+QSizeF flaskPaperSize() { return {200 * PaperScale + 20 + PaperText, 260 * PaperScale}; }
+
+void paintFlaskPaper(QPainter& p, const std::vector<std::string>& lines, const QFont& font) {
+  const shell::kit::ReportColours colours = shell::kit::reportColours();
+  p.save();
+  p.fillRect(QRectF(QPointF(0, 0), flaskPaperSize()), colours.paper);
+  p.save();
+  p.scale(PaperScale, PaperScale);
+  paintFlask(p);
+  p.restore();
+  QFont bold = font;
+  bold.setBold(true);
+  const double height = QFontMetricsF(font).height() * 1.4;
+  double y = 40;
+  p.setPen(colours.ink);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    p.setFont(i == 0 ? bold : font);
+    p.drawText(QRectF(200 * PaperScale + 20, y, PaperText, height),
+               Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(lines[i]));
+    y += height;
+  }
+  p.restore();
 }
 
 }  // namespace vireloft::fluids

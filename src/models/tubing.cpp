@@ -84,6 +84,15 @@ std::string TubeListText(int tubeIndex) {
   return text;
 }
 
+std::string TubeName(int tubeIndex) {
+  if (tubeIndex < 0 || tubeIndex >= TubeCount) return {};
+  const Tube& tube = Tubes[static_cast<std::size_t>(tubeIndex)];
+  std::string text(tube.size);
+  text += "\" ";
+  text += tube.type;
+  return text;
+}
+
 double FittingEquivalentLength(int tubeIndex, int kind) {
   if (tubeIndex < 0 || tubeIndex >= TubeCount || kind < 1 || kind > FittingKinds) return 0.0;
   return EquivalentLengths[tubeIndex][kind - 1];

@@ -35,6 +35,9 @@ extern const std::array<Tube, TubeCount> Tubes;
 
 // Size, inch mark, blanks, type: the text of the tube lists ("3/8\"    M Copper Tube").
 std::string TubeListText(int tubeIndex);
+// Size, inch mark, one blank, type: the tube as a report names it ("3/8\" M Copper Tube"); empty
+// outside 0..21.
+std::string TubeName(int tubeIndex);
 
 // Equivalent length in ft of tube `tubeIndex` of one fitting of kind 1..10: 90° elbow, 45° elbow,
 // straight tee, side port tee, gate valve, globe valve, ball valve, angle valve, reducing

@@ -33,8 +33,16 @@ QPageLayout ReportPageLayout(QPageSize::PageSizeId paper);
 // The size of a page's text (the printable area less the footer), in document pixels.
 QSizeF DocumentPageSize(const QPageLayout& layout);
 
-// Lays `document` out on pages of `layout` (see above) and returns how many it takes.
+// Lays `document` out on pages of `layout` (see above), keeping together what must not part
+// (KeepTogether), and returns how many pages it takes.
 int PaginateDocument(QTextDocument& document, const QPageLayout& layout);
+
+// Once `document` is laid out on its pages: where a heading (a block marked KeepWithNextProperty,
+// documentbuilder.h) would stand at the foot of a page apart from the first line or table row
+// that follows it, a table's header row apart from its first row, or a drawing would run over
+// the foot of a page, the page breaks before the heading, the table or the drawing instead. A
+// piece that starts a page already stays where it is.
+void KeepTogether(QTextDocument& document);
 
 // "Page 2 of 5".
 QString PageNumberText(int page, int pages);

@@ -81,11 +81,10 @@ std::string TabSeparatedText(const Section& section) {
       for (const Row& row : part.rows) appendLine(out, {row.label, row.text, row.unit});
     }
   }
-  if (!section.warnings.empty()) {
-    out += '\n';
-    appendLine(out, {std::string(WarningsHeading)});
-    for (const std::string& warning : section.warnings) appendLine(out, {warning});
-  }
+  out += '\n';
+  appendLine(out, {std::string(WarningsHeading)});
+  if (section.warnings.empty()) appendLine(out, {std::string(NoWarnings)});
+  for (const std::string& warning : section.warnings) appendLine(out, {warning});
   return out;
 }
 
@@ -96,7 +95,9 @@ std::string SectionHtml(const Section& section, const HtmlStyle& style) {
     out += heading(style.titleLevel + 1, part.heading);
     out += table;
     if (part.isTable()) {
+      out += "<thead>";
       out += tableRow(part.columns, "th");
+      out += "</thead>\n";
       for (const std::vector<std::string>& row : part.cells) out += tableRow(row, "td");
     } else {
       for (const Row& row : part.rows) {
@@ -106,10 +107,9 @@ std::string SectionHtml(const Section& section, const HtmlStyle& style) {
     }
     out += "</table>\n";
   }
-  if (!section.warnings.empty()) {
-    out += heading(style.titleLevel + 1, WarningsHeading);
-    for (const std::string& warning : section.warnings) out += tag("p", warning) + "\n";
-  }
+  out += heading(style.titleLevel + 1, WarningsHeading);
+  if (section.warnings.empty()) out += tag("p", NoWarnings) + "\n";
+  for (const std::string& warning : section.warnings) out += tag("p", warning) + "\n";
   return out;
 }
 

@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "roomload/areavolume.h"
 #include "roomload/roomload.h"
+#include "roomload/roomloadtexts.h"
+#include "roomload/shapepicture.h"
 #include "shell/kit/colours.h"
 #include "shell/kit/qtext.h"
 #include "shell/kit/results.h"
@@ -85,6 +88,84 @@ void paintNamedBarGraph(QPainter& p, const NamedBarGraphLayout& l, const QString
     p.drawText(l.rows[i].heatout, Qt::AlignLeft | Qt::AlignVCenter, losses[i]);
     paintBar(p, l.rows[i].bar);
   }
+}
+
+namespace {
+
+// The room as a box seen at an angle, on paper.
+constexpr double SketchWidth = 150;
+constexpr double SketchHeight = 105;
+constexpr double PaperGap = 14;    // between the graph, the box and the list
+constexpr double ListWidth = 190;  // the room's surfaces and temperatures
+
+struct RoomPaperPlaces {
+  NamedBarGraphLayout graph;
+  QRectF sketch;
+  QRectF list;
+  QSizeF size;
+  double line = 0;
+};
+
+RoomPaperPlaces roomPaperPlaces(const RoomBarGraph& room, const QFont& font) {
+  const QFontMetrics metrics(font);
+  int nameWidth = 0;
+  for (std::string_view name : PathNames)
+    nameWidth = std::max(nameWidth, metrics.horizontalAdvance(shell::qs(name)));
+  RoomPaperPlaces places;
+  places.line = metrics.height() + 2;
+  places.graph = namedBarGraphLayout(room.barLength, nameWidth, metrics.height());
+  const double left = places.graph.size.width() + PaperGap;
+  const double top = places.graph.title.bottom() + 4;
+  places.sketch = QRectF(left, top, SketchWidth, SketchHeight);
+  const auto lines = static_cast<double>(room.surfaces.size() + room.temperatures.size() + 1);
+  places.list = QRectF(left + SketchWidth + PaperGap, top, ListWidth, lines * places.line);
+  places.size = QSizeF(places.list.right(),
+                       std::max<double>(places.graph.size.height(), places.list.bottom()) + 4);
+  return places;
+}
+
+}  // namespace
+
+QSizeF roomPaperSize(const RoomBarGraph& room, const QFont& font) {
+  return roomPaperPlaces(room, font).size;
+}
+
+void paintRoomPaper(QPainter& p, const RoomBarGraph& room, const QFont& font) {
+  const RoomPaperPlaces places = roomPaperPlaces(room, font);
+  const shell::kit::ReportColours colours = shell::kit::reportColours();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(QRectF(QPointF(0, 0), places.size), colours.paper);
+  p.setFont(font);
+  std::array<QString, PathCount> names;
+  std::array<QString, PathCount> losses;
+  for (std::size_t i = 0; i < PathCount; ++i) {
+    names[i] = shell::qs(PathNames[i]);
+    losses[i] = shell::qs(room.loss[i]);
+  }
+  paintNamedBarGraph(p, places.graph, shell::qs(room.roomName), names, losses);
+
+  // The room: a box seen at an angle.
+  const ShapeDrawing box = shapeDrawing(FlatCeilingRoom, places.sketch);
+  const shell::kit::PictureColours ink = shell::kit::pictureColours();
+  p.setPen(QPen(ink.ink, 1.5));
+  p.setBrush(QColor(200, 222, 240));
+  p.drawPath(box.outline);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(ink.ink, 1, Qt::DashLine));
+  p.drawPath(box.edges);
+
+  p.setPen(colours.ink);
+  double y = places.list.top();
+  const auto write = [&](const std::string& text) {
+    p.drawText(QRectF(places.list.left(), y, places.list.width(), places.line),
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, shell::qs(text));
+    y += places.line;
+  };
+  for (const std::string& surface : room.surfaces) write(surface);
+  y += places.line / 2;
+  for (const std::string& temperature : room.temperatures) write(temperature);
+  p.restore();
 }
 
 LossBar::LossBar(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }

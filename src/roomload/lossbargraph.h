@@ -8,6 +8,9 @@
 #include <QWidget>
 #include <array>
 
+#include "roomload/roomloadreport.h"
+
+class QFont;
 class QPainter;
 
 namespace vireloft::shell::kit {
@@ -41,6 +44,11 @@ NamedBarGraphLayout namedBarGraphLayout(const std::array<double, 6>& lengthsTwip
 // Draws the named graph on paper: the names and loss texts in ink, the bars as the window's.
 void paintNamedBarGraph(QPainter& painter, const NamedBarGraphLayout& layout, const QString& title,
                         const std::array<QString, 6>& names, const std::array<QString, 6>& losses);
+
+// A room on paper, in `font` (sized in pixels): its named bar graph, and beside it the room as a
+// box seen at an angle with its surfaces, volume and temperatures listed.
+QSizeF roomPaperSize(const RoomBarGraph& room, const QFont& font);
+void paintRoomPaper(QPainter& painter, const RoomBarGraph& room, const QFont& font);
 
 // One bar: a red block whose length is kept in twips.
 class LossBar : public QWidget {

@@ -196,6 +196,39 @@ std::string shortestText(float value) {
   return std::string(buffer, result.ptr);
 }
 
+std::string readableNumber(double value, int decimals) {
+  std::string pattern = "#,##0";
+  const int places = std::clamp(decimals, 0, 15);
+  if (places > 0) pattern.append(1, '.').append(static_cast<std::size_t>(places), '0');
+  return formatNumber(value, pattern);
+}
+
+namespace {
+
+// A number's text with its whole digits grouped in thousands: "-1234.5" -> "-1,234.5".
+std::string groupedText(const std::string& plain) {
+  const std::size_t start = !plain.empty() && plain.front() == '-' ? 1 : 0;
+  const std::size_t point = std::min(plain.find('.'), plain.size());
+  return plain.substr(0, start) + groupThousands(plain.substr(start, point - start)) +
+         plain.substr(point);
+}
+
+}  // namespace
+
+std::string readableShortest(float value) { return groupedText(shortestText(value)); }
+
+std::string readableCanonical(double value) { return groupedText(canonicalText(value)); }
+
+std::string significantNumber(double value, int digits) {
+  if (!std::isfinite(value) || value == 0.0) return readableNumber(value, 0);
+  const int wanted = std::clamp(digits, 1, 15);
+  int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  // A value that rounds up to the next power of ten has one decimal fewer: 0.09996 -> "0.100".
+  const double scale = std::pow(10.0, wanted - 1 - magnitude);
+  if (std::fabs(std::round(value * scale)) >= std::pow(10.0, wanted)) ++magnitude;
+  return readableNumber(value, std::max(0, wanted - 1 - magnitude));
+}
+
 double roundHalfEven(double value) {
   if (!std::isfinite(value)) return value;
   const double below = std::floor(value);

@@ -20,6 +20,16 @@
 // Canonical text (canonicalText): the shortest decimal text that reads back to the same double,
 // never in exponent form, with a zero before a leading point: 7 -> "7", 0.5 -> "0.5".
 // shortestText does the same for a float: 0.2f -> "0.2" (not "0.200000003").
+//
+// Readable texts: the report's and "Copy Results"' own presentation of a number (the windows
+// keep their patterns). A digit always stands before the point, the thousands are separated by
+// commas, and a whole number has no point:
+//   readableNumber(0.789, 2)         == "0.79"     readableNumber(4133.66, 0)  == "4,134"
+//   readableNumber(10, 1)            == "10.0"     readableNumber(-0.001, 2)   == "0.00"
+//   readableShortest(0.2f)           == "0.2"      readableShortest(5000.0f)   == "5,000"
+//   readableCanonical(1234.5)        == "1,234.5"
+//   significantNumber(0.00057891, 3) == "0.000579" significantNumber(62.13, 3) == "62.1"
+//   significantNumber(4133.66, 3)    == "4,134" (never fewer than the whole digits)
 
 #include <cstdint>
 #include <string>
@@ -33,6 +43,14 @@ double readNumber(std::string_view text);
 
 std::string canonicalText(double value);
 std::string shortestText(float value);
+
+// `value` rounded (half away from zero) to `decimals` places (0..15).
+std::string readableNumber(double value, int decimals);
+// The shortest text of `value` (shortestText, canonicalText), thousands separated.
+std::string readableShortest(float value);
+std::string readableCanonical(double value);
+// `value` with `digits` (1..15) significant digits, or its whole digits when it has more.
+std::string significantNumber(double value, int digits);
 
 // Round to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double roundHalfEven(double value);

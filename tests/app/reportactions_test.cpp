@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -12,9 +13,15 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <cmath>
 
 #include "app/reportsections.h"
 #include "fluids/fluidswindow.h"
+#include "report/documentprinting.h"
 #include "shell/designdocument.h"
 #include "shell/kit/colours.h"
 #include "shell/kit/numericfield.h"
@@ -25,6 +32,8 @@
 #include "support/pdftext.h"
 #include "support/shellfixture.h"
 #include "support/uitest.h"
+#include "support/writtennumbers.h"
+#include "text/version.h"
 
 using namespace vireloft::testing;
 using namespace vireloft::app;
@@ -58,6 +67,35 @@ QStringList shownResults(QWidget* window) {
     if (label->window() == window && label->isVisibleTo(window) && !label->text().isEmpty())
       texts << label->text().remove(QStringLiteral("Length= "));
   return texts;
+}
+
+// The first 12 hex digits of the SHA-256 of a file's bytes, as `sha256sum` prints them.
+QString sha256Start(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromLatin1(
+      QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex().left(12));
+}
+
+// Whether a cell of a pasted table reads as a number: "4,134", "0.79", "-5".
+bool readsAsNumber(QString cell) {
+  bool ok = false;
+  cell.remove(QLatin1Char(',')).toDouble(&ok);
+  return ok;
+}
+
+// The header rows of the report's tables, as a PDF page lays a row out on one line.
+QStringList tableHeaders(const std::vector<ToolReport>& tools) {
+  QStringList headers;
+  for (const ToolReport& tool : tools)
+    for (const auto& parts : {tool.section.parts, tool.section.conditions})
+      for (const auto& part : parts)
+        if (part.isTable()) {
+          QStringList cells;
+          for (const std::string& column : part.columns) cells << QString::fromStdString(column);
+          headers << cells.join(QLatin1Char(' '));
+        }
+  return headers;
 }
 
 }  // namespace
@@ -203,6 +241,14 @@ class ReportActionsTest : public QObject {
     QVERIFY(shell.document().saveTo(window, path));
     QCOMPARE(report->title({}).designFile, shell.document().filePath());
     QVERIFY(report->title({}).designFile.endsWith(QStringLiteral("house.vireloft")));
+    // With the fingerprint of the file as saved, and whether the windows changed it since.
+    QCOMPARE(report->title({}).fingerprint, sha256Start(path));
+    QCOMPARE(report->title({}).fingerprint.size(), 12);
+    QVERIFY(!report->title({}).unsaved);
+    auto* temperature = find<NumericField>(window, QStringLiteral("SYSTEMP(1)"));
+    temperature->setTextWhole(QStringLiteral("150"));
+    temperature->validate();
+    QVERIFY(report->title({}).unsaved);
   }
 
   void theRuleOfWhichToolsAReportHolds() {
@@ -228,11 +274,12 @@ class ReportActionsTest : public QObject {
         titlesOf(actions->toolReports()),
         (QStringList{RoomLoadTitle, BaseboardTitle, CircuitTitle, ExpansionTitle, FluidsTitle}));
     for (const ToolReport& tool : actions->toolReports())
-      for (const QImage& picture : tool.pictures) QVERIFY(!picture.isNull());
+      for (const vireloft::report::Drawing& picture : tool.pictures)
+        QVERIFY(!picture.size.isEmpty() && picture.paint);
   }
 
-  // The default design with all five tools used: every result each window shows is in the PDF,
-  // a page number on every page.
+  // The default design with all five tools used: every figure each window shows is in the PDF
+  // (as the report writes it: "5.9 gpm" in the window is 5.93 gpm), a page number on every page.
   void theDefaultDesignsPdfHoldsEveryResultTheWindowsShow() {
     QStringList results;
     for (ModuleId id : ModuleLoadOrder) results << shownResults(show(id));
@@ -243,11 +290,16 @@ class ReportActionsTest : public QObject {
     for (const QString& title :
          {RoomLoadTitle, BaseboardTitle, CircuitTitle, ExpansionTitle, FluidsTitle})
       QVERIFY2(pdf.contains(title), qPrintable(title));
-    for (const QString& text : results)
-      QVERIFY2(pdf.contains(flattened(text)),
-               qPrintable(text + QStringLiteral(" not in:\n") + pdf));
-    for (const char* text : {"4,134 Btu/hr", "5.9 gpm", ".8 gallons", "62.1 lb/cubic ft",
-                             "7.34 GPM", "Vireloft design report", "J. Smith", "Smith residence"})
+    const QList<WrittenNumber> numbers = writtenNumbers(pdf);
+    for (const QString& text : results) {
+      const QList<WrittenNumber> figures = writtenNumbers(text);
+      if (figures.isEmpty()) QVERIFY2(pdf.contains(flattened(text)), qPrintable(text));
+      for (const WrittenNumber& figure : figures)
+        QVERIFY2(holdsFigure(numbers, figure),
+                 qPrintable(text + QStringLiteral(" not in:\n") + pdf));
+    }
+    for (const char* text : {"4,134", "5.93", "0.77", "62.13", "7.34", "Vireloft design report",
+                             "J. Smith", "Smith residence"})
       QVERIFY2(pdf.contains(QString::fromUtf8(text)), text);
 
     const int pages = pdfPageCount(pdfPath_);
@@ -262,7 +314,7 @@ class ReportActionsTest : public QObject {
   }
 
   // Three rooms, each named, with its loads. Bath has 40 ft2 of windows instead of 20: 20 ft2
-  // less wall, 127 Btu/hr less through it, 280 more through the glass, 560 in all (13 %):
+  // less wall, 127 Btu/hr less through it, 280 more through the glass, 560 in all (13.1 %):
   // 4,286 Btu/hr. The building: 2 x 4,133.66 + 4,286.39 = 12,554.
   void aThreeRoomDesignListsTheRoomsAndTheirLoads() {
     ModuleWindow* rooms = show(ModuleId::RoomLoad);
@@ -275,28 +327,179 @@ class ReportActionsTest : public QObject {
     }
     enter(rooms, QStringLiteral("Area(1)"), QStringLiteral("40"));
     const QString pdf = exportFrom(rooms);
-    for (const char* text : {"Living", "Kitchen", "Bath", "4,134 Btu/hr", "4,286 Btu/hr",
-                             "560 Btu/hr (13 %)", "12,554 Btu/hr"})
+    for (const char* text : {"Living", "Kitchen", "Bath", "4,134", "4,286", "560", "12,554"})
       QVERIFY2(pdf.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + pdf));
-    // Each room's total in its own column, in the rooms' order.
+    // Each room's total in its own column, in the rooms' order, the unit in a column of its own.
     const auto section = ToolSection(*rooms);
     bool found = false;
     for (const auto& part : section.parts)
-      for (const auto& row : part.cells)
-        if (!row.empty() && row.front() == "Total heat loss of room") {
+      for (const auto& row : part.cells) {
+        if (row.front() == "Total heat loss of room") {
           found = true;
-          QCOMPARE(row, (std::vector<std::string>{"Total heat loss of room", "4,134 Btu/hr",
-                                                  "4,134 Btu/hr", "4,286 Btu/hr"}));
+          QCOMPARE(row, (std::vector<std::string>{"Total heat loss of room", "Btu/hr", "4,134",
+                                                  "4,134", "4,286"}));
         }
+        if (part.heading == "Share of each room's heat loss" && row.front() == "Windows")
+          QCOMPARE(row, (std::vector<std::string>{"Windows", "%", "6.8", "6.8", "13.1"}));
+      }
     QVERIFY(found);
+  }
+
+  // The report of a design as a heating designer hands it over: two baseboard zones, a circuit of
+  // three branches with header piping, and the expansion tank's pressure warning shown. The design
+  // is opened from its file, and the report exported before the circuit's window was ever shown.
+  void aTwoZoneThreeBranchDesignIsReportedWholeAndClean() {
+    QFile example(QStringLiteral(VIRELOFT_SOURCE_DIR "/docs/example.vireloft"));
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    QByteArray design = example.readAll();
+    QVERIFY(design.contains("\"heightAboveTank\": 18,"));
+    design.replace("\"heightAboveTank\": 18,", "\"heightAboveTank\": 100,");
+    const QString path = dir_.filePath(QStringLiteral("two zones.vireloft"));
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(design);
+    }
+    ModuleWindow* rooms = show(ModuleId::RoomLoad);
+    QVERIFY(fixture_.shell()->document().openFile(rooms, path));
+    designFile_ = path;
+    ModuleWindow* circuit = fixture_.shell()->module(ModuleId::Circuit);
+    QVERIFY(circuit && !circuit->isVisible());
+    ModuleWindow* tank = fixture_.shell()->module(ModuleId::Expansion);
+    QVERIFY(find<QWidget>(tank, QStringLiteral("Pressurewarning"))->isVisibleTo(tank));
+
+    const QString pdf = exportFrom(rooms);
+    const int pages = pdfPageCount(pdfPath_);
+
+    // Complete: every zone, position and branch, every header segment, both simulators' curves.
+    for (const char* text : {"Zone 1: baseboards",
+                             "Zone 2: baseboards",
+                             "Zone 1: results",
+                             "Zone 2: results",
+                             "Position 3",
+                             "Living room",
+                             "Dining",
+                             "Kitchen",
+                             "Bedroom 1",
+                             "Bedroom 2",
+                             "Branch 1",
+                             "Branch 2",
+                             "Branch 3",
+                             "Header segment to branch 3",
+                             "Common piping",
+                             "Zone 1: pump and system curves",
+                             "Zone 2: pump and system curves",
+                             "Pump and system curves",
+                             "Circulator curve",
+                             "System curve",
+                             "Flow (gpm)",
+                             "Head (ft)",
+                             "Grundfos UPC 50-160 spd1",
+                             "Taco 007",
+                             "Armstrong H-52"})
+      QVERIFY2(pdf.contains(QString::fromUtf8(text)), text);
+    // The warning the tank sizer shows, in the list of its warnings.
+    const qsizetype warnings = pdf.indexOf(QStringLiteral("Warnings"),
+                                           pdf.indexOf(ExpansionTitle + QStringLiteral(" Inputs")));
+    QVERIFY(warnings > 0);
+    QVERIFY(pdf.indexOf(QStringLiteral(
+                            "Static Head pressure is larger then pressure relief valve setting."),
+                        warnings) > warnings);
+
+    // It shows its work: the program's version and the design's fingerprint on every page.
+    const QString fingerprint = sha256Start(path);
+    QCOMPARE(fingerprint.size(), 12);
+    for (int page = 1; page <= pages; ++page) {
+      const QString text = flattened(pdfText(pdfPath_, page));
+      QVERIFY2(text.contains(QStringLiteral("SHA-256 ") + fingerprint), qPrintable(text));
+      QVERIFY(text.contains(QStringLiteral("Vireloft " VIRELOFT_VERSION)));
+      QVERIFY(text.contains(QStringLiteral("two zones.vireloft")));
+    }
+    // The conditions and assumptions, and the first room's wall worked by hand (read with each
+    // table row on a line of its own, as pdftotext may take a table's cells out of their rows): 320
+    // ft2 of wall less 48 of windows and 21 of doors is 251 ft2; at R-13 and 68 - (-5) = 73 F it
+    // loses 251 / 13 x 73 = 1,409 Btu/hr; its air, 0.018 x 0.5 x 3,600 x 73 = 2,365 Btu/hr.
+    QString laidOut;
+    for (int page = 1; page <= pages; ++page)
+      laidOut += flattened(pdfLayoutText(pdfPath_, page)) + QLatin1Char(' ');
+    for (const char* text :
+         {"Design conditions and assumptions", "Outdoor design temperature -5 \u00b0F",
+          "Wall R-value", "Air changes", "Supply water temperature 170 \u00b0F",
+          "Zone 1 circulator Grundfos UPC 50-160 spd1",
+          "Zone 2 piping method IBR approximate method", "Used (1.15)", "Fluid properties taken at",
+          "\u0394T = 68 \u2212 (\u22125) = 73 \u00b0F",
+          "q = 251 \u00f7 13 \u00d7 73 = 1,409 Btu/hr",
+          "q = 0.018 \u00d7 0.5 \u00d7 3,600 \u00d7 73 = 2,365 Btu/hr", "Closing note",
+          "teaching and for preliminary design", "Signature:"})
+      QVERIFY2(laidOut.contains(QString::fromUtf8(text)),
+               qPrintable(QString::fromUtf8(text) + QStringLiteral(" not in:\n") + laidOut));
+
+    // Clean drawings: drawn, not pasted in as images, and no control's text on them.
+    QCOMPARE(pdfImageCount(pdfPath_), 0);
+    for (const char* control : {"Print Screen", "Define Piping", "Baseboard Data", "Piping Data"})
+      QVERIFY2(!pdf.contains(QString::fromUtf8(control)), control);
+
+    // Laid out for paper, on the very pages the PDF has: no table's header apart from its first
+    // row, and every drawing within one page's printable area.
+    ReportActions* actions = ReportActions::of(*rooms);
+    const std::vector<ToolReport> tools = actions->toolReports();
+    const QPageLayout layout = vireloft::report::ReportPageLayout(QPageSize::A4);
+    QTextDocument document;
+    BuildReportDocument(document, actions->title({}), tools, ReportActions::reportFont(),
+                        vireloft::report::DocumentPageSize(layout).width());
+    QCOMPARE(vireloft::report::PaginateDocument(document, layout), pages);
+    const double height = document.pageSize().height();
+    const auto pageOf = [height](double y) { return static_cast<int>(std::floor(y / height)); };
+    int tables = 0;
+    QTextTable* last = nullptr;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      QTextTable* table = QTextCursor(block).currentTable();
+      if (!table || table == last || table->format().headerRowCount() < 1) continue;
+      last = table;
+      ++tables;
+      const auto rowTop = [&](int row) {
+        return document.documentLayout()
+            ->blockBoundingRect(table->cellAt(row, 0).firstCursorPosition().block())
+            .top();
+      };
+      QCOMPARE(pageOf(rowTop(0)), pageOf(rowTop(1)));
+    }
+    QVERIFY(tables >= 10);
+    const std::vector<QRectF> drawings = vireloft::report::DrawingRects(document);
+    QVERIFY(drawings.size() >= 9);  // 3 rooms, 2 x 2 zone pictures, 2 circuit, tank, flask
+    for (const QRectF& drawing : drawings) {
+      QVERIFY2(pageOf(drawing.top()) == pageOf(drawing.bottom() - 0.5),
+               qPrintable(QStringLiteral("a drawing from %1 to %2, pages of %3")
+                              .arg(drawing.top())
+                              .arg(drawing.bottom())
+                              .arg(height)));
+      QVERIFY(drawing.left() >= -0.5 && drawing.right() <= document.pageSize().width() + 0.5);
+    }
+    // And on the PDF's pages: a header row laid out on a line of its own is followed by a row.
+    const QStringList headers = tableHeaders(tools);
+    int headersSeen = 0;
+    for (int page = 1; page <= pages; ++page) {
+      QStringList lines;
+      for (const QString& line : pdfLayoutText(pdfPath_, page).split(QLatin1Char('\n')))
+        if (!line.simplified().isEmpty()) lines << line.simplified();
+      for (int i = 0; i < lines.size(); ++i) {
+        if (!headers.contains(lines[i])) continue;
+        ++headersSeen;
+        QVERIFY2(i + 1 < lines.size() && !lines[i + 1].contains(QStringLiteral("Page ")),
+                 qPrintable(QStringLiteral("page %1: %2").arg(page).arg(lines[i])));
+      }
+    }
+    QVERIFY(headersSeen >= 3);
   }
 
   void aShownWarningIsInTheReport() {
     ModuleWindow* tank = show(ModuleId::Expansion);
     enter(tank, QStringLiteral("DistanceTop"), QStringLiteral("100"));
     QVERIFY(find<QWidget>(tank, QStringLiteral("Pressurewarning"))->isVisible());
-    QVERIFY(exportFrom(tank).contains(
-        QStringLiteral("Static Head pressure is larger then pressure relief valve setting.")));
+    const QString pdf = exportFrom(tank);
+    QVERIFY2(pdf.contains(QStringLiteral(
+                 "Static Head pressure is larger then pressure relief valve setting.")),
+             qPrintable(pdf));
   }
 
   void theTitleBlockTextsAreAskedForAndRemembered() {
@@ -441,7 +644,7 @@ class ReportActionsTest : public QObject {
     QCOMPARE(previews_, 1);
     QCOMPARE(paper.id(), QPageSize::A4);  // the C locale of the tests
     const QString pdf = flattened(pdfText(pdfPath_));
-    QVERIFY(pdf.contains(QStringLiteral("62.1 lb/cubic ft")));
+    QVERIFY(pdf.contains(QStringLiteral("62.13")));
     QVERIFY(pdf.contains(QStringLiteral("Page 1 of")));
   }
 
@@ -473,7 +676,7 @@ class ReportActionsTest : public QObject {
       paint(&printer);
     };
     command(rooms, QStringLiteral("PrintReport"))->trigger();
-    QVERIFY(flattened(pdfText(pdfPath_)).contains(QStringLiteral("4,134 Btu/hr")));
+    QVERIFY(flattened(pdfText(pdfPath_)).contains(QStringLiteral("4,134")));
   }
 
   // Copy Results: the tool's inputs and results as rows of tab-separated columns, and as HTML.
@@ -489,9 +692,10 @@ class ReportActionsTest : public QObject {
     QCOMPARE(rows.front(), QStringList{RoomLoadTitle});
     QVERIFY(rows.contains(QStringList({QStringLiteral("Total heat loss of building"),
                                        QStringLiteral("4,134"), QStringLiteral("Btu/hr")})));
-    QVERIFY(rows.contains(QStringList({QStringLiteral("Loss path"), QStringLiteral("Room  1")})));
+    QVERIFY(rows.contains(QStringList(
+        {QStringLiteral("Loss path"), QStringLiteral("Unit"), QStringLiteral("Room  1")})));
     QVERIFY(rows.contains(
-        QStringList({QStringLiteral("Windows"), QStringLiteral("280 Btu/hr (7 %)")})));
+        QStringList({QStringLiteral("Windows"), QStringLiteral("Btu/hr"), QStringLiteral("280")})));
     QVERIFY(data->html().contains(
         QStringLiteral("<tr><td>Total heat loss of building</td><td>4,134</td>"
                        "<td>Btu/hr</td></tr>")));
@@ -501,7 +705,52 @@ class ReportActionsTest : public QObject {
     command(tank, QStringLiteral("CopyResults"))->trigger();
     QVERIFY(QApplication::clipboard()->text().startsWith(ExpansionTitle + QLatin1Char('\n')));
     QVERIFY(QApplication::clipboard()->text().contains(
-        QStringLiteral("Expansion tank size (minimum tank volume)\t.8\tgallons\n")));
+        QStringLiteral("Expansion tank size (minimum tank volume)\t0.77\tgal\n")));
+  }
+
+  // Copy Results of a two-zone baseboard system reads as a spreadsheet reads a table: every
+  // value with a unit is a number of its own, and a table's units stand in its "Unit" column.
+  void copyResultsReadsLikeASpreadsheet() {
+    const QString path = QStringLiteral(VIRELOFT_SOURCE_DIR "/docs/example.vireloft");
+    ModuleWindow* baseboard = show(ModuleId::Baseboard);
+    QVERIFY(fixture_.shell()->document().openFile(baseboard, path));
+    command(baseboard, QStringLiteral("CopyResults"))->trigger();
+    const QString text = QApplication::clipboard()->text();
+    QVERIFY(text.contains(QStringLiteral("Zone 1: baseboards")));
+    QVERIFY(text.contains(QStringLiteral("Zone 2: baseboards")));
+    const QStringList units = {QStringLiteral("Btu/hr"), QStringLiteral("gpm"),
+                               QStringLiteral("ft"),     QStringLiteral("\u00b0F"),
+                               QStringLiteral("ft/s"),   QStringLiteral("Btu/hr per ft")};
+    int numbers = 0;
+    bool inTable = false;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+      const QStringList cells = line.split(QLatin1Char('\t'));
+      if (cells.size() == 1) {
+        inTable = false;  // a heading or a blank line between parts
+        continue;
+      }
+      if (cells.value(1) == QStringLiteral("Unit")) {
+        inTable = true;  // a table's header row
+        continue;
+      }
+      if (inTable) {
+        // A row of quantities: name, unit, a value per position.
+        if (cells[1].isEmpty()) continue;  // a row of names
+        QVERIFY2(units.contains(cells[1]), qPrintable(line));
+        for (const QString& value : cells.mid(2)) {
+          QVERIFY2(value.isEmpty() || readsAsNumber(value), qPrintable(line));
+          if (!value.isEmpty()) ++numbers;
+        }
+      } else {
+        // A list row: label, value, unit.
+        QCOMPARE(cells.size(), 3);
+        if (cells[2].isEmpty()) continue;  // a choice: the circulator, the method
+        QVERIFY2(units.contains(cells[2]), qPrintable(line));
+        QVERIFY2(readsAsNumber(cells[1]), qPrintable(line));
+        ++numbers;
+      }
+    }
+    QVERIFY2(numbers >= 40, qPrintable(QString::number(numbers)));
   }
 
   void theShortcutsReachTheCommands() {

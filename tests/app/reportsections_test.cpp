@@ -1,18 +1,22 @@
 #include "app/reportsections.h"
 
 #include <QAction>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "circuit/circuitdrawing.h"
 #include "shell/kit/numericfield.h"
 #include "shell/kit/results.h"
 #include "shell/modulewindow.h"
 #include "shell/shell.h"
+#include "support/pdftext.h"
 #include "support/shellfixture.h"
 #include "support/uitest.h"
+#include "support/writtennumbers.h"
 
 using namespace vireloft::testing;
-using vireloft::app::PictureScale;
 using vireloft::app::ToolPictures;
 using vireloft::app::ToolSection;
 using vireloft::shell::ModuleId;
@@ -23,8 +27,7 @@ namespace kit = vireloft::shell::kit;
 namespace {
 
 // Every result the window shows: the text of each result box and result label shown in the
-// window itself, by name. A baseboard's length reads "9 ft" in the report where the schematic
-// writes "Length= 9 ft".
+// window itself, by name.
 QList<QPair<QString, QString>> shownResults(QWidget* window) {
   QList<QPair<QString, QString>> results;
   QList<QWidget*> outputs;
@@ -32,10 +35,8 @@ QList<QPair<QString, QString>> shownResults(QWidget* window) {
   for (auto* label : window->findChildren<kit::ResultLabel*>()) outputs << label;
   for (QWidget* output : outputs) {
     if (output->window() != window || !output->isVisibleTo(window)) continue;
-    QString text = qobject_cast<QLineEdit*>(output) ? qobject_cast<QLineEdit*>(output)->text()
-                                                    : qobject_cast<QLabel*>(output)->text();
-    if (output->objectName().startsWith(QStringLiteral("BBlengthLB")))
-      text.remove(QStringLiteral("Length= "));
+    const QString text = qobject_cast<QLineEdit*>(output) ? qobject_cast<QLineEdit*>(output)->text()
+                                                          : qobject_cast<QLabel*>(output)->text();
     if (!text.isEmpty()) results.append({output->objectName(), text});
   }
   return results;
@@ -43,6 +44,21 @@ QList<QPair<QString, QString>> shownResults(QWidget* window) {
 
 QString sectionText(const ModuleWindow& window) {
   return QString::fromStdString(vireloft::report::TabSeparatedText(ToolSection(window)));
+}
+
+// The texts a drawing writes, as its paint code draws them on a page of a PDF file, every run of
+// blanks one blank.
+QString drawnTexts(const vireloft::report::Drawing& drawing) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("drawing.pdf"));
+  {
+    QPdfWriter writer(path);
+    QPainter painter(&writer);
+    const double scale = writer.width() / std::max(drawing.size.width(), 1.0);
+    painter.scale(scale, scale);
+    drawing.paint(painter);
+  }
+  return flattened(pdfText(path));
 }
 
 }  // namespace
@@ -59,14 +75,23 @@ class ReportSectionsTest : public QObject {
     field->setTextWhole(text);
     field->validate();
   }
-  // Every result the window shows is in its section, with the text the window shows.
+  // Every figure the window shows is in its section: each number of each result, as the report
+  // writes it (to the window's last place, within one unit of it: "177°F" whole degrees rounded
+  // down is the report's 177.99), and every result without a number as its text.
   static void expectEveryShownResult(ModuleWindow* window) {
     const QString report = sectionText(*window);
+    const QList<WrittenNumber> numbers = writtenNumbers(report);
     const auto results = shownResults(window);
     QVERIFY(results.size() >= 4);
-    for (const auto& [name, text] : results)
-      QVERIFY2(report.contains(text),
-               qPrintable(QStringLiteral("%1 shows '%2', not in:\n%3").arg(name, text, report)));
+    for (const auto& [name, text] : results) {
+      const QList<WrittenNumber> figures = writtenNumbers(text);
+      if (figures.isEmpty())
+        QVERIFY2(report.contains(text),
+                 qPrintable(QStringLiteral("%1 shows '%2', not in:\n%3").arg(name, text, report)));
+      for (const WrittenNumber& figure : figures)
+        QVERIFY2(holdsFigure(numbers, figure),
+                 qPrintable(QStringLiteral("%1 shows '%2', not in:\n%3").arg(name, text, report)));
+    }
   }
 
   ShellFixture fixture_;
@@ -131,29 +156,56 @@ class ReportSectionsTest : public QObject {
         std::vector<std::string>{"Fluid temperature entering boiler is less than 130 Deg. F."});
   }
 
-  void everyPictureAtTwiceTheWindowsResolution() {
+  // Each tool draws its own pictures on paper: a room's bar graph beside the room, a schematic and
+  // the curves per baseboard zone, the circuit and its curves, the tank, the flask. Each writes
+  // its figures and carries no control's text.
+  void everyToolDrawsItsPicturesWithItsFiguresAndNoControl() {
     ModuleWindow* rooms = show(ModuleId::RoomLoad);
     find<QPushButton>(rooms, QStringLiteral("ADDROOM"))->click();
     const QFont font = rooms->font();
-    const std::vector<QImage> graphs = ToolPictures(*rooms, font);
-    QCOMPARE(graphs.size(), std::size_t(2));  // a bar graph per room
-    for (const QImage& graph : graphs) {
-      QCOMPARE(graph.devicePixelRatio(), PictureScale);
-      QVERIFY(graph.width() > 200 * PictureScale);
-    }
-
-    const std::pair<ModuleId, const char*> drawn[] = {{ModuleId::Baseboard, "Schematic"},
-                                                      {ModuleId::Circuit, "CircuitDrawing"},
-                                                      {ModuleId::Expansion, "Image1"}};
-    for (const auto& [id, name] : drawn) {
+    const std::pair<ModuleId, std::size_t> counts[] = {{ModuleId::RoomLoad, 2},
+                                                       {ModuleId::Baseboard, 2},
+                                                       {ModuleId::Circuit, 2},
+                                                       {ModuleId::Expansion, 1},
+                                                       {ModuleId::Fluids, 1}};
+    for (const auto& [id, count] : counts) {
       ModuleWindow* window = show(id);
-      const std::vector<QImage> pictures = ToolPictures(*window, font);
-      QCOMPARE(pictures.size(), std::size_t(1));
-      QCOMPARE(pictures.front().devicePixelRatio(), PictureScale);
-      QCOMPARE(pictures.front().size(),
-               find<QWidget>(window, QString::fromUtf8(name))->size() * PictureScale);
+      const std::vector<vireloft::report::Drawing> drawings = ToolPictures(*window, font);
+      QCOMPARE(drawings.size(), count);
+      QStringList buttons;
+      for (auto* button : window->findChildren<QPushButton*>())
+        if (button->window() == window && button->text().size() > 3) buttons << button->text();
+      QVERIFY(buttons.contains(QStringLiteral("Print Screen")));
+      for (const vireloft::report::Drawing& drawing : drawings) {
+        QVERIFY(!drawing.title.isEmpty());
+        QVERIFY(drawing.size.width() > 200 && drawing.size.height() > 100);
+        const QString texts = drawnTexts(drawing);
+        QVERIFY2(!texts.isEmpty(), qPrintable(drawing.title));
+        for (const QString& button : buttons)
+          QVERIFY2(!texts.contains(button),
+                   qPrintable(drawing.title + QStringLiteral(": ") + button));
+      }
     }
-    QVERIFY(ToolPictures(*show(ModuleId::Fluids), font).empty());
+    // The figures on the drawings: the room's loss, the zone's flow, the tank's height.
+    QVERIFY(drawnTexts(ToolPictures(*show(ModuleId::RoomLoad), font).front())
+                .contains(QStringLiteral("2,991 Btu/hr")));
+    QVERIFY(drawnTexts(ToolPictures(*show(ModuleId::Baseboard), font).front())
+                .contains(QStringLiteral("5.93 gpm")));
+    QVERIFY(drawnTexts(ToolPictures(*show(ModuleId::Expansion), font).front())
+                .contains(QStringLiteral("H = 10 ft")));
+  }
+
+  // The circuit is drawn whole whatever its window went through: never shown, the drawing on paper
+  // has the size of a drawing on paper, not of a widget that was never laid out.
+  void theCircuitIsDrawnWholeWithoutItsWindowEverShown() {
+    ModuleWindow* circuit = fixture_.shell()->loadModule(ModuleId::Circuit);
+    QVERIFY(!circuit->isVisible());
+    const QFont font = circuit->font();
+    const std::vector<vireloft::report::Drawing> hidden = ToolPictures(*circuit, font);
+    QCOMPARE(hidden.size(), std::size_t(2));
+    QVERIFY(hidden.front().size.width() >= 600);
+    show(ModuleId::Circuit);
+    QCOMPARE(ToolPictures(*circuit, font).front().size, hidden.front().size);
   }
 };
 

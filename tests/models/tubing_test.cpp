@@ -48,6 +48,14 @@ TEST(TubeListTextTest, NamedPositionsAreTheirTubes) {
   EXPECT_EQ(PipingSegment{}.tubeIndex, ThreeQuarterInchMCopper);
 }
 
+TEST(TubeNameTest, AReportNamesATubeWithOneBlank) {
+  EXPECT_EQ(TubeName(ThreeQuarterInchMCopper), "3/4\" M Copper Tube");
+  EXPECT_EQ(TubeName(16), "2\" PEX Tube");
+  EXPECT_EQ(TubeName(21), "1\" PEX-AL-PEX Tube");
+  EXPECT_EQ(TubeName(-1), "");
+  EXPECT_EQ(TubeName(TubeCount), "");
+}
+
 struct FittingCase {
   int tube;
   int kind;

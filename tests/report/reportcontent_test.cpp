@@ -73,6 +73,17 @@ TEST(ReportContentTest, TabSeparatedTextPastesAsRowsAndColumns) {
   EXPECT_EQ(lines, expected);
 }
 
+TEST(ReportContentTest, ASectionWithoutWarningsSaysSo) {
+  Section s;
+  s.title = "Fluid Properties Calculator";
+  s.parts.push_back(ListPart("Results", {{"Density of fluid", "62.13", "lb/ft\u00b3"}}));
+  const auto lines = rowsAndColumns(TabSeparatedText(s));
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], std::vector<std::string>{"Warnings"});
+  EXPECT_EQ(lines.back(), std::vector<std::string>{"None"});
+  EXPECT_NE(SectionHtml(s).find("<h3>Warnings</h3>\n<p>None</p>"), std::string::npos);
+}
+
 TEST(ReportContentTest, HtmlHasATableRowPerRowAndEscapesEveryText) {
   Section s;
   s.title = "A <b> & \"c\"";
@@ -82,7 +93,7 @@ TEST(ReportContentTest, HtmlHasATableRowPerRowAndEscapesEveryText) {
   EXPECT_NE(html.find("<h2>A &lt;b&gt; &amp; &quot;c&quot;</h2>"), std::string::npos) << html;
   EXPECT_NE(html.find("<h3>Inputs</h3>"), std::string::npos);
   EXPECT_NE(html.find("<tr><td>x &lt; y</td><td>1</td><td>ft</td></tr>"), std::string::npos);
-  EXPECT_NE(html.find("<tr><th>h1</th><th>h2</th></tr>"), std::string::npos);
+  EXPECT_NE(html.find("<thead><tr><th>h1</th><th>h2</th></tr>\n</thead>"), std::string::npos);
   EXPECT_NE(html.find("<tr><td>a</td><td>b&amp;c</td></tr>"), std::string::npos);
   EXPECT_EQ(html.find("<b>"), std::string::npos);
 }

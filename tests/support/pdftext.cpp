@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 
 namespace vireloft::testing {
 namespace {
@@ -30,6 +31,26 @@ QString pdfText(const QString& path, int page) {
     QTest::qFail(qPrintable(QStringLiteral("pdftotext could not read %1").arg(path)), __FILE__,
                  __LINE__);
   return text;
+}
+
+QString pdfLayoutText(const QString& path, int page) {
+  const QString text =
+      run(QStringLiteral(PDFTOTEXT_PROGRAM),
+          {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"),
+           QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+           path, QStringLiteral("-")});
+  if (text.isNull())
+    QTest::qFail(qPrintable(QStringLiteral("pdftotext could not read %1").arg(path)), __FILE__,
+                 __LINE__);
+  return text;
+}
+
+int pdfImageCount(const QString& path) {
+  // One line per image after the two lines of the table's heading.
+  const QString list = run(QStringLiteral(PDFIMAGES_PROGRAM), {QStringLiteral("-list"), path});
+  if (list.isNull()) return -1;
+  return std::max<int>(
+      0, static_cast<int>(list.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size()) - 2);
 }
 
 int pdfPageCount(const QString& path) {

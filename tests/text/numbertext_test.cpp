@@ -125,6 +125,64 @@ TEST(ShortestTextTest, WritesTheShortestTextOfTheFloat) {
   EXPECT_EQ(shortestText(0.0f), "0");
 }
 
+// The report's numbers: a digit before the point, thousands separated, no trailing point.
+struct ReadableCase {
+  double value;
+  int decimals;
+  const char* shown;
+};
+
+class ReadableNumberTest : public ::testing::TestWithParam<ReadableCase> {};
+
+TEST_P(ReadableNumberTest, ShowsTheValueAsAReaderWritesIt) {
+  const ReadableCase& c = GetParam();
+  EXPECT_EQ(readableNumber(c.value, c.decimals), c.shown) << c.value << " to " << c.decimals;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Decimals, ReadableNumberTest,
+    ::testing::Values(
+        //           value         decimals  shown
+        ReadableCase{0.789,        2,        "0.79"},
+        ReadableCase{0.77,         1,        "0.8"},
+        ReadableCase{4133.66,      0,        "4,134"},
+        ReadableCase{12554.4,      0,        "12,554"},
+        ReadableCase{1234567.891,  2,        "1,234,567.89"},
+        ReadableCase{10,           1,        "10.0"},
+        ReadableCase{10,           0,        "10"},
+        ReadableCase{0,            2,        "0.00"},
+        ReadableCase{0,            0,        "0"},
+        ReadableCase{-0.001,       2,        "0.00"},
+        ReadableCase{-1500.5,      0,        "-1,501"},
+        ReadableCase{0.2751,       4,        "0.2751"},
+        ReadableCase{177.99,       1,        "178.0"},
+        ReadableCase{999.96,       1,        "1,000.0"}));
+// clang-format on
+
+TEST(ReadableShortestTest, AnInputReadsAsTypedWithItsThousandsSeparated) {
+  EXPECT_EQ(readableShortest(0.2f), "0.2");
+  EXPECT_EQ(readableShortest(5000.0f), "5,000");
+  EXPECT_EQ(readableShortest(13.5f), "13.5");
+  EXPECT_EQ(readableShortest(-60.0f), "-60");
+  EXPECT_EQ(readableShortest(123456.5f), "123,456.5");
+  EXPECT_EQ(readableShortest(0.0f), "0");
+  EXPECT_EQ(readableCanonical(1234.5), "1,234.5");
+  EXPECT_EQ(readableCanonical(1.42), "1.42");
+  EXPECT_EQ(readableCanonical(-2000), "-2,000");
+}
+
+TEST(SignificantNumberTest, SmallValuesKeepTheirSignificantDigits) {
+  EXPECT_EQ(significantNumber(0.00057891, 3), "0.000579");
+  EXPECT_EQ(significantNumber(0.00025177, 3), "0.000252");
+  EXPECT_EQ(significantNumber(62.13, 3), "62.1");
+  EXPECT_EQ(significantNumber(1.0006, 3), "1.00");
+  EXPECT_EQ(significantNumber(4133.66, 3), "4,134");
+  EXPECT_EQ(significantNumber(0.09996, 3), "0.100");
+  EXPECT_EQ(significantNumber(-0.0553, 2), "-0.055");
+  EXPECT_EQ(significantNumber(0, 3), "0");
+}
+
 TEST(RoundHalfEvenTest, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(roundHalfEven(2.5), 2);
   EXPECT_EQ(roundHalfEven(3.5), 4);

@@ -134,6 +134,17 @@ CircuitColours circuitColours(const QPalette& palette) {
           QColor(50, 110, 205)};
 }
 
+ReportColours reportColours() {
+  return {QColor(Qt::black), QColor(Qt::white), QColor(0x9a, 0xa5, 0xb1), QColor(0xe8, 0xee, 0xf4),
+          QColor(0x55, 0x5f, 0x6a)};
+}
+
+CircuitColours circuitPaperColours() {
+  const ReportColours paper = reportColours();
+  return {paper.ink, paper.paper, QColor(0x90, 0x90, 0x90), QColor(205, 60, 50),
+          QColor(50, 110, 205)};
+}
+
 ChartColours chartColours(bool dark) {
   if (dark)
     return {QColor(0x26, 0x2a, 0x31), QColor(0x8a, 0xb4, 0xff),       QColor(0x7b, 0xd3, 0x89),

@@ -66,6 +66,19 @@ struct CircuitColours {
 };
 CircuitColours circuitColours(const QPalette& palette);
 
+// The colours of printed reports, whatever the theme on screen: black ink on white paper, table
+// rules and header cells in a quiet grey-blue, notes in grey; the circuit as a light palette draws
+// it (circuitColours).
+struct ReportColours {
+  QColor ink;
+  QColor paper;
+  QColor rule;        // table borders and the footer's line
+  QColor headerFill;  // a table's header cells
+  QColor note;        // notes and captions
+};
+ReportColours reportColours();
+CircuitColours circuitPaperColours();
+
 // The colours of a pump and system curves chart, for the light or the dark chart theme (chosen
 // by isDark of the palette): a plain background, and marks that stand out from it; the high-flow
 // shading is a see-through orange that leaves the lines over it readable.

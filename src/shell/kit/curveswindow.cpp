@@ -37,18 +37,9 @@
 namespace vireloft::shell {
 namespace {
 
-constexpr qreal CurveWidth = 2.5;  // px, the two curves
-constexpr qreal PointSize = 12.0;  // px, the operating point's mark
-constexpr int FlowSpacing = 24;    // px between the flows of the branches
-constexpr int CaptionMargin = 8;   // px around the texts under the chart in its picture
+constexpr int FlowSpacing = 24;   // px between the flows of the branches
+constexpr int CaptionMargin = 8;  // px around the texts under the chart in its picture
 const QString SaveTitle = QStringLiteral("Save Chart");
-
-QList<QPointF> points(const models::Curve& curve) {
-  QList<QPointF> list;
-  list.reserve(static_cast<qsizetype>(curve.size()));
-  for (const models::CurvePoint& p : curve) list.append(QPointF(p.flow, p.head));
-  return list;
-}
 
 QString askForFile(QWidget* parent, const QString& suggested) {
   QFileDialog dialog(parent, SaveTitle);
@@ -108,8 +99,8 @@ CurvesWindow::CurvesWindow(QWidget* owner, const QString& name, const QString& t
     }
   });
 
-  buildChart();
-  view_ = new QChartView(chart_, this);
+  applyTheme();
+  view_ = new QChartView(plot_.chart(), this);
   view_->setObjectName(QStringLiteral("CurvesChart"));
   view_->setRenderHint(QPainter::Antialiasing);
 
@@ -150,81 +141,17 @@ CurvesWindow::CurvesWindow(QWidget* owner, const QString& name, const QString& t
   owner_->installEventFilter(this);
 }
 
-void CurvesWindow::buildChart() {
-  chart_ = new QChart;
-  chart_->setObjectName(QStringLiteral("CurvesPlot"));
-
-  // The high-flow region: the band between two lines, from where it starts to the axis end.
-  highFlowTop_ = new QLineSeries(chart_);
-  highFlowBottom_ = new QLineSeries(chart_);
-  highFlow_ = new QAreaSeries(highFlowTop_, highFlowBottom_);
-  highFlow_->setName(QStringLiteral("High flow (head \u2264 0.1 \u00d7 shut-off head)"));
-  pump_ = new QLineSeries;
-  pump_->setName(QStringLiteral("Circulator curve"));
-  system_ = new QLineSeries;
-  system_->setName(QStringLiteral("System curve"));
-  point_ = new QScatterSeries;
-  point_->setName(QStringLiteral("Operating point"));
-  point_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-  point_->setMarkerSize(PointSize);
-
-  flowAxis_ = new QValueAxis;
-  flowAxis_->setTitleText(QStringLiteral("Flow (gpm)"));
-  headAxis_ = new QValueAxis;
-  headAxis_->setTitleText(QStringLiteral("Head (ft)"));
-  chart_->addAxis(flowAxis_, Qt::AlignBottom);
-  chart_->addAxis(headAxis_, Qt::AlignLeft);
-  for (QAbstractSeries* series :
-       std::initializer_list<QAbstractSeries*>{highFlow_, pump_, system_, point_}) {
-    chart_->addSeries(series);
-    series->attachAxis(flowAxis_);
-    series->attachAxis(headAxis_);
-  }
-  chart_->legend()->setAlignment(Qt::AlignBottom);
-  setAxis(flowAxis_, models::ChartAxis{});
-  setAxis(headAxis_, models::ChartAxis{});
-  applyTheme();
-}
-
 void CurvesWindow::applyTheme() {
   const bool dark = kit::isDark(QApplication::palette(this));
   if (themeDark_ == static_cast<int>(dark)) return;
   themeDark_ = static_cast<int>(dark);
-  // A theme restyles every series; our own colours go on afterwards.
-  chart_->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
-  const kit::ChartColours colours = kit::chartColours(dark);
-  chart_->setBackgroundBrush(colours.paper);
-  QPen pumpPen(colours.pump, CurveWidth);
-  pump_->setPen(pumpPen);
-  QPen systemPen(colours.system, CurveWidth);
-  system_->setPen(systemPen);
-  point_->setColor(colours.point);
-  point_->setBorderColor(colours.point);
-  highFlow_->setColor(colours.highFlow);
-  highFlow_->setBorderColor(Qt::transparent);
-}
-
-void CurvesWindow::setAxis(QValueAxis* axis, const models::ChartAxis& scale) {
-  axis->setRange(0.0, scale.maximum);
-  axis->setTickCount(scale.intervals + 1);
-  axis->setLabelFormat(qs(text::AxisLabelFormat(scale.step)));
+  plot_.applyTheme(dark);
 }
 
 void CurvesWindow::setCurves(const models::PumpSystemCurves& curves) {
   curves_ = curves;
-  const models::ChartFrame& frame = curves.frame;
-  setAxis(flowAxis_, frame.flow);
-  setAxis(headAxis_, frame.head);
-  pump_->replace(points(curves.pump));
-  system_->replace(points(curves.system));
+  plot_.setCurves(curves);
   const models::CurvePoint& op = curves.operatingPoint;
-  point_->replace(QList<QPointF>{QPointF(op.flow, op.head)});
-  const double start = std::clamp(curves.highFlowStart, 0.0, frame.flow.maximum);
-  highFlowTop_->replace(QList<QPointF>{QPointF(start, frame.head.maximum),
-                                       QPointF(frame.flow.maximum, frame.head.maximum)});
-  highFlowBottom_->replace(QList<QPointF>{QPointF(start, 0.0), QPointF(frame.flow.maximum, 0.0)});
-  chart_->setTitle(qs(curves.circulator));
-
   operatingPoint_->setResult(qs(text::OperatingPointText(op.flow, op.head)));
   for (std::size_t i = 0; i < curves.flows.size(); ++i) {
     const models::FlowShare& share = curves.flows[i];

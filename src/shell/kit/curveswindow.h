@@ -23,15 +23,12 @@
 #include <vector>
 
 #include "models/pumpcurves.h"
+#include "shell/kit/curveschart.h"
 
 class QAction;
 class QPainter;
-class QAreaSeries;
 class QChart;
 class QChartView;
-class QLineSeries;
-class QScatterSeries;
-class QValueAxis;
 
 namespace vireloft::shell {
 
@@ -56,7 +53,7 @@ class CurvesWindow : public QWidget {
   void setCurves(const models::PumpSystemCurves& curves);
   const models::PumpSystemCurves& curves() const { return curves_; }
 
-  QChart* chart() const { return chart_; }
+  QChart* chart() const { return plot_.chart(); }
   // The chart as a picture, as "Copy Chart" and a PNG file have it: the chart with, under it, what
   // it is of (the zone or the circuit, and the circulator), the operating point and the flows.
   QImage chartImage() const;
@@ -85,10 +82,8 @@ class CurvesWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void buildChart();
   void open();
   void applyTheme();
-  void setAxis(QValueAxis* axis, const models::ChartAxis& scale);
   bool writeSvg(QIODevice& device) const;
   int captionHeight() const;
   void paintCaption(QPainter& painter, const QRect& band) const;
@@ -96,16 +91,8 @@ class CurvesWindow : public QWidget {
 
   QWidget* owner_;
   QAction* showAction_ = nullptr;
-  QChart* chart_ = nullptr;
+  kit::CurvesChart plot_;  // its chart belongs to the view
   QChartView* view_ = nullptr;
-  QLineSeries* pump_ = nullptr;
-  QLineSeries* system_ = nullptr;
-  QScatterSeries* point_ = nullptr;
-  QLineSeries* highFlowTop_ = nullptr;
-  QLineSeries* highFlowBottom_ = nullptr;
-  QAreaSeries* highFlow_ = nullptr;
-  QValueAxis* flowAxis_ = nullptr;
-  QValueAxis* headAxis_ = nullptr;
   kit::ResultLabel* operatingPoint_ = nullptr;
   QWidget* flowRow_ = nullptr;
   std::vector<kit::ResultLabel*> flowLabels_;

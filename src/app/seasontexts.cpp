@@ -1,5 +1,6 @@
 #include "app/seasontexts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "text/numbertext.h"
@@ -107,6 +108,30 @@ std::vector<std::string> SeasonSentences(const Season& season) {
     }
   }
   return sentences;
+}
+
+}  // namespace vireloft::app
+
+namespace vireloft::app {
+
+SeasonChartFrame MakeSeasonChartFrame(const Season& season) {
+  SeasonChartFrame frame;
+  if (season.outdoor.empty()) return frame;
+  frame.outdoorFrom = season.outdoor.front();
+  frame.outdoorTo = season.outdoor.back();
+  double low = season.minimumSupply, high = season.minimumSupply;
+  for (const SimulatorSeason& s : season.simulators)
+    for (const SupplyPoint& p : s.points)
+      if (s.metAtDesign() && p.met) {
+        low = std::min({low, p.needed, p.returnTemp});
+        high = std::max(high, p.needed);
+      }
+  frame.waterFrom = std::floor((low - 10.0) / 10.0) * 10.0;
+  frame.waterTo = std::ceil((high + 10.0) / 10.0) * 10.0;
+  double load = 0.0;
+  for (const double l : season.buildingLoad) load = std::max(load, l);
+  frame.loadTo = std::max(1000.0, std::ceil(load * 1.1 / 1000.0) * 1000.0);
+  return frame;
 }
 
 }  // namespace vireloft::app

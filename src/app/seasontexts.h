@@ -43,3 +43,18 @@ SeasonTable MakeSeasonTable(const Season& season);
 std::vector<std::string> SeasonSentences(const Season& season);
 
 }  // namespace vireloft::app
+
+namespace vireloft::app {
+
+// The scales of the season chart: outdoor temperature across (design temperature to balance
+// point), water temperature on the left from 10 °F below the lowest shown (the minimum supply
+// included) to 10 °F above the highest, both in whole tens, and the building load on the right
+// from 0 to its design value and a tenth more, in whole thousands.
+struct SeasonChartFrame {
+  double outdoorFrom = 0.0, outdoorTo = 1.0;  // °F
+  double waterFrom = 0.0, waterTo = 1.0;      // °F
+  double loadTo = 1000.0;                     // Btu/hr
+};
+SeasonChartFrame MakeSeasonChartFrame(const Season& season);
+
+}  // namespace vireloft::app

@@ -82,3 +82,20 @@ TEST(SeasonTextsTest, TableEveryFiveDegreesAndTheBalancePoint) {
 
 }  // namespace
 }  // namespace vireloft::app
+
+namespace vireloft::app {
+namespace {
+
+TEST(SeasonTextsTest, ChartFrameHoldsEveryCurveAndTheMinimumSupply) {
+  // Needed 172 down to 112 °F, returns 30 °F below the reset supply (70 °F at 100 °F), loads
+  // 7,000 down to 4,000 Btu/hr.
+  const SeasonChartFrame frame = MakeSeasonChartFrame(HandSeason(100));
+  EXPECT_EQ(frame.outdoorFrom, 0.0);
+  EXPECT_EQ(frame.outdoorTo, 30.0);
+  EXPECT_EQ(frame.waterFrom, 70.0);  // 82 °F returned at 112 °F, less 10, down to a ten
+  EXPECT_EQ(frame.waterTo, 190.0);   // 172 + 10 up to a ten
+  EXPECT_EQ(frame.loadTo, 8000.0);   // 7,700 up to a thousand
+}
+
+}  // namespace
+}  // namespace vireloft::app

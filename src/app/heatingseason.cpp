@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "baseboard/baseboardcatalogue.h"
 #include "circuit/emitters.h"
@@ -10,13 +12,15 @@ namespace vireloft::app {
 namespace {
 
 constexpr double SupplyTolerance = 1e-4;  // °F
+constexpr double OutputTolerance = 0.01;  // Btu/hr: an output this much above its load is found
 
 // One simulator's emitters as the search sees them.
 class Emitters {
  public:
   virtual ~Emitters() = default;
-  // Whether every emitter gives at least its load at supply `ts`.
-  virtual bool covers(double ts) const = 0;
+  // The least margin output − load (Btu/hr) of the emitters with a load, at supply `ts`: at
+  // least 0 when every emitter gives its load. It rises with the supply.
+  virtual double margin(double ts) const = 0;
   // The return temperature at supply `ts`.
   virtual double returnAt(double ts) const = 0;
   // The warmest room air of an emitter with a load: no supply at or below it heats.
@@ -30,19 +34,23 @@ class Zone final : public Emitters {
        std::vector<double> loads)
       : zone_(zone), fluid_(fluid), hef_(hef), loads_(std::move(loads)) {}
 
-  bool covers(double ts) const override {
+  double margin(double ts) const override {
+    double least = std::numeric_limits<double>::infinity();
     double inlet = ts;
     for (std::size_t p = 0; p < loads_.size(); ++p) {
-      if (loads_[p] > 0.0 && !baseboard::BaseboardCovers(loads_[p], inlet, air(p), zone_.flow,
-                                                         length(p), rated(p), hef_, fluid_))
-        return false;
-      if (p + 1 < loads_.size()) inlet = leaving(p, inlet);
+      const double out = output(p, inlet);
+      if (loads_[p] > 0.0) least = std::min(least, out - loads_[p]);
+      inlet = leaving(inlet, out);
     }
-    return true;
+    returns_.emplace_back(ts, inlet);
+    return least;
   }
   double returnAt(double ts) const override {
+    // The chain was mostly worked out at that supply already during the search.
+    for (const auto& [supply, water] : returns_)
+      if (supply == ts) return water;
     double inlet = ts;
-    for (std::size_t p = 0; p < loads_.size(); ++p) inlet = leaving(p, inlet);
+    for (std::size_t p = 0; p < loads_.size(); ++p) inlet = leaving(inlet, output(p, inlet));
     return inlet;
   }
   double lowestSupply() const override {
@@ -57,22 +65,23 @@ class Zone final : public Emitters {
 
  private:
   double air(std::size_t p) const { return zone_.data.rooms[p].roomAirTemperature; }
-  double length(std::size_t p) const { return zone_.data.lengths[p]; }
-  double rated(std::size_t p) const {
-    return baseboard::BaseboardRatedOutput(zone_.data.rooms[p].baseboardType);
+  // The full output of baseboard p entered at `inlet`, by the law the sizing uses.
+  double output(std::size_t p, double inlet) const {
+    return baseboard::BaseboardHeatOutput(
+        inlet, air(p), zone_.flow, zone_.data.lengths[p],
+        baseboard::BaseboardRatedOutput(zone_.data.rooms[p].baseboardType), hef_, fluid_);
   }
-  // The water leaving baseboard p entered at `inlet`: cooler by its full output.
-  double leaving(std::size_t p, double inlet) const {
-    const double output = baseboard::BaseboardHeatOutput(inlet, air(p), zone_.flow, length(p),
-                                                         rated(p), hef_, fluid_);
-    if (!(output > 0.0)) return inlet;
-    return 2.0 * baseboard::MeanWaterTemperature(inlet, output, zone_.flow, fluid_) - inlet;
+  // The water leaving a baseboard entered at `inlet` that gives `out`: cooler by that output.
+  double leaving(double inlet, double out) const {
+    if (!(out > 0.0)) return inlet;
+    return 2.0 * baseboard::MeanWaterTemperature(inlet, out, zone_.flow, fluid_) - inlet;
   }
 
   const ZoneState& zone_;
   models::FluidProperties fluid_;
   double hef_;
   std::vector<double> loads_;
+  mutable std::vector<std::pair<double, double>> returns_;  // (supply, return) of each margin
 };
 
 class Branches final : public Emitters {
@@ -84,10 +93,11 @@ class Branches final : public Emitters {
         specificHeat_(static_cast<float>(fluid.specificHeat)),
         loads_(std::move(loads)) {}
 
-  bool covers(double ts) const override {
+  double margin(double ts) const override {
+    double least = std::numeric_limits<double>::infinity();
     for (std::size_t b = 0; b < loads_.size(); ++b)
-      if (loads_[b] > 0.0 && !(result(b, ts).output >= loads_[b])) return false;
-    return true;
+      if (loads_[b] > 0.0) least = std::min(least, result(b, ts).output - loads_[b]);
+    return least;
   }
   double returnAt(double ts) const override {
     if (!(circuit_.systemFlow > 0.0)) return ts;
@@ -122,26 +132,80 @@ class Branches final : public Emitters {
   std::vector<double> loads_;
 };
 
-// Steps 4 and 5 at one outdoor temperature.
-SupplyPoint supplyPoint(const Emitters& emitters, bool workable, double minimumSupply) {
-  SupplyPoint point;
-  if (!workable) return point;
-  double lo = emitters.lowestSupply();
-  double hi = HighestSeasonSupply;
-  if (!emitters.anyLoad()) {
-    hi = lo;
-  } else {
-    if (lo >= hi || !emitters.covers(hi)) return point;
-    while (hi - lo > SupplyTolerance) {
-      const double mid = 0.5 * (lo + hi);
-      (emitters.covers(mid) ? hi : lo) = mid;
+// The lowest supply in [lo, hi] with a margin of at least 0, given a margin below 0 at lo and
+// of at least 0 at hi: regula falsi with the Illinois step (the end that stays has its margin
+// halved), ending when the bracket is narrower than SupplyTolerance or a margin between 0 and
+// OutputTolerance is found. Returns the end with the margin of at least 0.
+double lowestCoveringSupply(const Emitters& emitters, double lo, double marginLo, double hi,
+                            double marginHi) {
+  int kept = 0;  // -1: lo kept last time, +1: hi kept
+  for (int step = 0; step < 200 && hi - lo > SupplyTolerance; ++step) {
+    double x = hi - marginHi * (hi - lo) / (marginHi - marginLo);
+    if (!(x > lo && x < hi)) x = 0.5 * (lo + hi);
+    const double m = emitters.margin(x);
+    if (m >= 0.0) {
+      hi = x;
+      marginHi = m;
+      if (m < OutputTolerance) break;
+      if (kept == -1) marginLo *= 0.5;
+      kept = -1;
+    } else {
+      lo = x;
+      marginLo = m;
+      if (kept == 1) marginHi *= 0.5;
+      kept = 1;
     }
   }
+  return hi;
+}
+
+// Steps 4 and 5 at one outdoor temperature. `warmer` is the supply found for the loads of the
+// outdoor temperature before (no smaller than these): the search starts beside it.
+SupplyPoint supplyPoint(const Emitters& emitters, bool workable, double minimumSupply,
+                        const SupplyPoint* before, double drop) {
+  SupplyPoint point;
+  if (!workable) return point;
+  const double lowest = emitters.lowestSupply();
+  double needed = lowest;
+  if (emitters.anyLoad()) {
+    if (lowest >= HighestSeasonSupply) return point;
+    double hi = HighestSeasonSupply;
+    double marginHi = 0.0;
+    if (before && before->met && before->needed > lowest) {
+      hi = before->needed;
+      marginHi = emitters.margin(hi);
+    }
+    if (hi != HighestSeasonSupply && marginHi < 0.0) hi = HighestSeasonSupply;
+    if (hi == HighestSeasonSupply) {
+      marginHi = emitters.margin(hi);
+      if (marginHi < 0.0) return point;  // not even at the highest supply
+    }
+    // A bracket beside the supply before, widened to the room air when it is not one.
+    double lo = std::max(lowest, hi - 1.2 * drop - 0.01);
+    double marginLo = emitters.margin(lo);
+    if (marginLo >= 0.0) {
+      hi = lo;
+      marginHi = marginLo;
+      lo = lowest;
+      marginLo = emitters.margin(lo);
+    }
+    needed = marginLo >= 0.0 ? lo : lowestCoveringSupply(emitters, lo, marginLo, hi, marginHi);
+  }
   point.met = true;
-  point.needed = hi;
-  point.reset = std::max(hi, minimumSupply);
+  point.needed = needed;
+  point.reset = std::max(needed, minimumSupply);
   point.returnTemp = emitters.returnAt(point.reset);
   return point;
+}
+
+// The fall of the needed supply between the last two points of a curve; 0 before there are two.
+double lastDrop(const std::vector<SupplyPoint>& points) {
+  const std::size_t n = points.size();
+  if (n < 2 || !points[n - 1].met || !points[n - 2].met) return 0.0;
+  return std::max(0.0, points[n - 2].needed - points[n - 1].needed);
+}
+const SupplyPoint* lastPoint(const std::vector<SupplyPoint>& points) {
+  return points.empty() ? nullptr : &points.back();
 }
 
 // The load of an emitter at one outdoor temperature (step 3).
@@ -215,7 +279,8 @@ Season CalculateSeason(const SeasonInputs& in) {
                                     zone.data.rooms[static_cast<std::size_t>(p - 1)].designLoad,
                                     season, i, rooms, in.links, ratioAt(i)));
       sim.points.push_back(supplyPoint(Zone(zone, zoneFluid, hef, std::move(loads)), workable,
-                                       season.minimumSupply));
+                                       season.minimumSupply, lastPoint(sim.points),
+                                       lastDrop(sim.points)));
     }
     season.simulators.push_back(std::move(sim));
   }
@@ -240,7 +305,8 @@ Season CalculateSeason(const SeasonInputs& in) {
                 : emitterLoad(Emitter::Branch(b + 1), own, season, i, rooms, in.links, ratioAt(i)));
       }
       sim.points.push_back(supplyPoint(Branches(circuit, fluid, std::move(loads)),
-                                       circuit.systemFlow > 0.0, season.minimumSupply));
+                                       circuit.systemFlow > 0.0, season.minimumSupply,
+                                       lastPoint(sim.points), lastDrop(sim.points)));
     }
     season.simulators.push_back(std::move(sim));
   }

@@ -11,6 +11,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPainter>
 #include <QScatterSeries>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -218,6 +219,18 @@ void SeasonWindow::changeEvent(QEvent* event) {
 void SeasonWindow::showEvent(QShowEvent* event) {
   refresh();
   QWidget::showEvent(event);
+}
+
+QImage SeasonWindow::chartImage(double scale) {
+  if (!isVisible()) refresh();
+  const QSize size = view_->isVisible() ? view_->size() : QSize(FirstWidth, ChartHeight);
+  if (!view_->isVisible()) view_->resize(size);
+  QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
+  image.fill(chart_->backgroundBrush().color());
+  QPainter painter(&image);
+  view_->render(&painter);
+  return image;
 }
 
 void SeasonWindow::commitSettings() {

@@ -14,6 +14,7 @@
 // The window reads the tool windows' results whenever a tool, a link or a setting changes, and
 // only while it is shown. Its content scrolls on a small screen; Escape closes it.
 
+#include <QImage>
 #include <QWidget>
 #include <vector>
 
@@ -46,6 +47,9 @@ class SeasonWindow : public QWidget {
   void refresh();
   // How often refresh ran (it runs only while the window is shown).
   int refreshes() const { return refreshes_; }
+  // The chart as the window draws it for the present design, at `scale` image pixels per window
+  // pixel (brought up to date first when the window is hidden).
+  QImage chartImage(double scale);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -16,6 +16,8 @@
 
 #include "app/connecteddesign.h"
 #include "app/programdesign.h"
+#include "app/reportactions.h"
+#include "app/reportdocument.h"
 #include "baseboard/baseboardwindow.h"
 #include "circuit/circuitwindow.h"
 #include "circuit/pipingdialog.h"
@@ -287,6 +289,27 @@ class SeasonWindowTest : public QObject {
     QVERIFY(vireloft::shell::kit::isDark(QPalette(view->chart()->backgroundBrush().color(),
                                                   view->chart()->backgroundBrush().color())));
     QApplication::setPalette(before);
+  }
+
+  void theReportEndsWithTheSeasonOnceTheWindowHasBeenShown() {
+    ModuleWindow* window = show(ModuleId::RoomLoad);
+    auto* actions = vireloft::app::ReportActions::of(*window);
+    QVERIFY(actions);
+    QCOMPARE(QString::fromStdString(actions->toolReports().back().section.title),
+             QStringLiteral("Room Heat Load Estimator"));  // the window not shown yet
+    buildLinkedHouse();
+    season()->close();
+    const auto reports = actions->toolReports();
+    const vireloft::app::ToolReport& last = reports.back();
+    QCOMPARE(QString::fromStdString(last.section.title), QStringLiteral("Heating Season"));
+    QCOMPARE(last.section.parts.at(0).rows.at(0).text, std::string("65 \u00b0F"));
+    QCOMPARE(QString::fromStdString(last.section.parts.at(1).rows.at(0).text), sentences().at(0));
+    const auto& table = last.section.parts.at(2);
+    QCOMPARE(table.cells.size(), std::size_t(14));
+    QCOMPARE(QString::fromStdString(table.cells.at(0).at(2)), cell(0, "Zone 1 supply"));
+    QCOMPARE(last.pictures.size(), std::size_t(1));
+    QVERIFY(!last.pictures.front().isNull());
+    QCOMPARE(last.pictures.front().devicePixelRatio(), 2.0);
   }
 
   void theWindowScrollsOnASmallScreen() {

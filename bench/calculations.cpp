@@ -7,6 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/designsummary.h"
+#include "app/heatingseason.h"
+#include "app/seasontexts.h"
 #include "baseboard/baseboardtexts.h"
 #include "baseboard/seriesloop.h"
 #include "circuit/circuit.h"
@@ -126,6 +129,38 @@ void CircuitSupplyTemperature(benchmark::State& state) {
   }
 }
 BENCHMARK(CircuitSupplyTemperature);
+
+// The Heating Season window's recomputation: three rooms linked to zone 1, zone 2 and branch 1;
+// two zones of four baseboards (zone 2 calculated on a copy, as the window does for the zone
+// not displayed); three fin-tube branches; every 1 °F from 0 to 65 °F; the table and sentences.
+void HeatingSeason(benchmark::State& state) {
+  const roomload::RoomLoadState rooms = threeRooms();
+  baseboard::BaseboardSystem system;
+  system.zoneCount = 2;
+  for (int z = 0; z < 2; ++z) system.zones[static_cast<std::size_t>(z)].baseboardCount = 4;
+  const baseboard::LoopSupply supply;
+  const baseboard::ZoneResults zone = baseboard::RecalculateDisplayedZone(system, supply);
+  circuit::CircuitState circuit = threeBranches();
+  for (int b = 0; b < 3; ++b)
+    circuit.emitters[static_cast<std::size_t>(b)].type = circuit::EmitterType::FinTube;
+  app::SeasonInputs in;
+  circuit::RecomputeSegmentResistances(circuit, in.circuitInputs);
+  circuit::RecalculateCircuit(circuit, in.circuitInputs);
+  in.rooms = &rooms;
+  in.baseboardSupply = supply;
+  in.circuit = &circuit;
+  in.links = {{rooms.Rooms[0].Key, app::Emitter::Baseboard(1, 1)},
+              {rooms.Rooms[1].Key, app::Emitter::Baseboard(2, 1)},
+              {rooms.Rooms[2].Key, app::Emitter::Branch(1)}};
+  for (auto _ : state) {
+    in.settings.minimumSupply = alternate(state, 100.0f, 110.0f);
+    in.zones = app::ZoneStates(system, supply, zone.calculation.flow.flow);
+    const app::Season season = app::CalculateSeason(in);
+    benchmark::DoNotOptimize(app::MakeSeasonTable(season));
+    benchmark::DoNotOptimize(app::SeasonSentences(season));
+  }
+}
+BENCHMARK(HeatingSeason)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "app/seasonwindow.h"
 #include "app/summarytexts.h"
 #include "app/summarywindow.h"
 #include "app/tankpiping.h"
@@ -37,7 +38,10 @@ ConnectedDesign::ConnectedDesign(shell::Shell& shell) : QObject(&shell), shell_(
   connect(&shell_, &shell::Shell::moduleLoaded, this, &ConnectedDesign::moduleLoaded);
 }
 
-ConnectedDesign::~ConnectedDesign() { delete summary_; }
+ConnectedDesign::~ConnectedDesign() {
+  delete summary_;
+  delete seasonWindow_;
+}
 
 ConnectedDesign* ConnectedDesign::of(const shell::Shell& shell) {
   return shell.findChild<ConnectedDesign*>(QString(), Qt::FindDirectChildrenOnly);
@@ -94,6 +98,9 @@ void ConnectedDesign::addViewItems(shell::ModuleWindow& window) {
   summary->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   summary->setShortcutContext(Qt::WindowShortcut);
   connect(summary, &QAction::triggered, this, &ConnectedDesign::showSummary);
+  QAction* season = window.viewMenu()->addAction(QString::fromUtf8(HeatingSeasonText));
+  season->setObjectName(QStringLiteral("ShowHeatingSeason"));
+  connect(season, &QAction::triggered, this, &ConnectedDesign::showSeason);
 }
 
 void ConnectedDesign::toolChanged(ModuleId id) {
@@ -245,6 +252,29 @@ SystemSummary ConnectedDesign::summary() {
   return Summarize(in);
 }
 
+void ConnectedDesign::setSeasonSettings(const SeasonSettings& settings) {
+  if (settings == season_) return;
+  season_ = settings;
+  linksEdited();
+}
+
+Season ConnectedDesign::season() {
+  SeasonInputs in;
+  const roomload::RoomLoadWindow* rooms = roomWindow();
+  const baseboard::BaseboardWindow* baseboard = baseboardWindow();
+  const circuit::CircuitWindow* circuit = circuitWindow();
+  in.rooms = &rooms->state();
+  in.zones = ZoneStates(baseboard->system(), baseboard->supply(),
+                        baseboard->results().calculation.flow.flow);
+  in.baseboardSupply = baseboard->supply();
+  in.useHeatingEffectFactor = baseboard->system().useHeatingEffectFactor;
+  in.circuit = &circuit->state();
+  in.circuitInputs = circuit->inputs();
+  in.links = links_.rooms;
+  in.settings = season_;
+  return CalculateSeason(in);
+}
+
 std::string ConnectedDesign::sendPipingToTank() {
   const std::vector<PipingRun> runs =
       SimulatorPiping(baseboardWindow()->system(), circuitWindow()->state());
@@ -265,6 +295,19 @@ SummaryWindow* ConnectedDesign::summaryWindow() {
 void ConnectedDesign::showSummary() {
   SummaryWindow* window = summaryWindow();
   summaryShown_ = true;
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+SeasonWindow* ConnectedDesign::seasonWindow() {
+  if (!seasonWindow_) seasonWindow_ = new SeasonWindow(*this);
+  return seasonWindow_;
+}
+
+void ConnectedDesign::showSeason() {
+  SeasonWindow* window = seasonWindow();
+  seasonShown_ = true;
   window->show();
   window->raise();
   window->activateWindow();

@@ -18,7 +18,9 @@
 //   stops the links held so far before the tools change (beginOpening) and takes the design's
 //   own once every tool holds it (finishOpening).
 // - Every module window gets "Design Summary" (`ShowDesignSummary`, Ctrl+D) in its VIEW menu,
-//   which shows the one Summary window (summarywindow.h).
+//   which shows the one Summary window (summarywindow.h), and "Heating Season"
+//   (`ShowHeatingSeason`), which shows the one Heating Season window (seasonwindow.h). The
+//   season's balance point and minimum supply are part of the design, beside the links.
 //
 // The connected design lives with the shell (a child of it) and knows the windows only through
 // the shell, by their ModuleId; it reads their Qt-free records and listens to their signals.
@@ -31,6 +33,7 @@
 #include <vector>
 
 #include "app/designsummary.h"
+#include "app/heatingseason.h"
 #include "app/links.h"
 #include "shell/modules.h"
 
@@ -54,6 +57,7 @@ class RoomLoadWindow;
 
 namespace vireloft::app {
 
+class SeasonWindow;
 class SummaryWindow;
 
 inline constexpr const char* DesignSummaryText = "Design Summary";
@@ -83,6 +87,13 @@ class ConnectedDesign : public QObject {
   // The summary of what the tool windows show now, loading the windows it reads.
   SystemSummary summary();
 
+  // The heating season's balance point and minimum supply; setting others makes the design
+  // differ from its file and a view of it due.
+  const SeasonSettings& seasonSettings() const { return season_; }
+  void setSeasonSettings(const SeasonSettings& settings);
+  // The heating season of what the tool windows show now, loading the windows it reads.
+  Season season();
+
   // "Send Piping to Expansion Tank Sizer": the simulators' tubes into the tank sizer's tube lines
   // (app/tankpiping.h), which recalculates. Returns the note of what was sent.
   std::string sendPipingToTank();
@@ -97,6 +108,11 @@ class ConnectedDesign : public QObject {
   SummaryWindow* summaryWindow();
   void showSummary();
   bool summaryShown() const { return summaryShown_; }
+
+  // The Heating Season window (made on first use), and whether it has been shown.
+  SeasonWindow* seasonWindow();
+  void showSeason();
+  bool seasonShown() const { return seasonShown_; }
 
  signals:
   // A tool window reported a change, or the links changed: a view of the whole design is due.
@@ -132,6 +148,9 @@ class ConnectedDesign : public QObject {
   bool opening_ = false;
   SummaryWindow* summary_ = nullptr;
   bool summaryShown_ = false;
+  SeasonSettings season_;
+  SeasonWindow* seasonWindow_ = nullptr;
+  bool seasonShown_ = false;
 };
 
 }  // namespace vireloft::app

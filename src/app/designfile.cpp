@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/linksdesign.h"
+#include "app/seasondesign.h"
 #include "shell/modules.h"
 
 namespace vireloft::app {
@@ -16,6 +17,8 @@ using design::OrderedJson;
 const std::string NotADesign = "This file is not a Vireloft design: ";
 // The name under which corrections of the links are listed.
 const std::string LinksToolName = "Design Summary";
+// The name under which corrections of the heating season's settings are listed.
+const std::string SeasonToolName = "Heating Season";
 
 DesignReading refused(std::string reason) {
   DesignReading reading;
@@ -129,6 +132,11 @@ DesignReading readDesign(std::string_view text) {
   design.links.rooms =
       CheckLinks(design.links.rooms, design.roomLoad.Rooms,
                  CountsOf(design.baseboard.system, design.circuit.numberOfBranches), links);
+  design::Reader season(SeasonToolName, corrections);
+  design.season = ReadSeasonSettings(
+      root["season"],
+      design.roomLoad.Rooms.empty() ? 0.0f : design.roomLoad.Rooms.front().DesignOutdoorTemp,
+      season);
   reading.design = std::move(design);
   return reading;
 }
@@ -157,6 +165,7 @@ std::string WriteDesign(const Design& design) {
   json["expansion"] = design.expansion;
   json["fluids"] = design.fluids;
   json["links"] = design.links;
+  if (SeasonSettingsWritten(design.season)) json["season"] = design.season;
   return json.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
 }
 

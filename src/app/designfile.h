@@ -7,7 +7,7 @@
 //     "format": "vireloft-design",
 //     "version": 1,
 //     "roomLoad": {...}, "baseboard": {...}, "circuit": {...}, "expansion": {...}, "fluids": {...},
-//     "links": {...}
+//     "links": {...}, "season": {...}
 //   }
 //
 // docs/design-file.md describes every key; docs/example.vireloft is a complete example.
@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/heatingseason.h"
 #include "app/links.h"
 #include "baseboard/baseboarddesign.h"
 #include "circuit/circuitdesign.h"
@@ -57,7 +58,8 @@ struct Design {
   circuit::CircuitDesign circuit;
   expansion::ExpansionDesign expansion;
   fluids::FluidsDesign fluids;
-  DesignLinks links;  // rooms linked to the emitters serving them
+  DesignLinks links;      // rooms linked to the emitters serving them
+  SeasonSettings season;  // the Heating Season window's balance point and minimum supply
 };
 
 struct DesignReading {

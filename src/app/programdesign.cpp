@@ -39,8 +39,10 @@ Design ProgramDesign::collect() const {
     design.expansion = w->design();
   if (auto* w = windowOf<fluids::FluidsWindow>(shell_, ModuleId::Fluids))
     design.fluids = w->design();
-  if (const ConnectedDesign* connected = ConnectedDesign::of(shell_))
+  if (const ConnectedDesign* connected = ConnectedDesign::of(shell_)) {
     design.links = connected->links();
+    design.season = connected->seasonSettings();
+  }
   return design;
 }
 
@@ -79,7 +81,10 @@ void ProgramDesign::apply(const Design& design, const std::vector<ModuleId>& too
                         [this](ModuleId id) { return !shell_.module(id)->isVisible(); });
   for (ModuleId id : order)
     if (std::find(tools.begin(), tools.end(), id) != tools.end()) applyTo(id);
-  if (connected) connected->finishOpening(design.links);
+  if (connected) {
+    connected->finishOpening(design.links);
+    connected->setSeasonSettings(design.season);
+  }
 }
 
 DesignStates ProgramDesign::shownStates() const {

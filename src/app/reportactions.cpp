@@ -134,6 +134,8 @@ std::vector<ToolReport> ReportActions::toolReports() {
   }
   if (std::optional<report::Section> summary = DesignSummarySection(window_))
     tools.insert(tools.begin(), ToolReport{std::move(*summary), {}});
+  if (std::optional<SeasonSectionReport> season = HeatingSeasonSection(window_, fileOpen))
+    tools.push_back(ToolReport{std::move(season->section), {season->chart}});
   return tools;
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "app/connecteddesign.h"
+#include "app/seasonreport.h"
+#include "app/seasonwindow.h"
 #include "app/summaryreport.h"
 #include "baseboard/baseboardreport.h"
 #include "baseboard/baseboardschematic.h"
@@ -164,6 +166,17 @@ std::optional<report::Section> DesignSummarySection(const shell::ModuleWindow& w
     return std::nullopt;
   return SummaryReport(connected->summary(), connected->baseboardWindow()->system(),
                        connected->circuitWindow()->state());
+}
+
+std::optional<SeasonSectionReport> HeatingSeasonSection(const shell::ModuleWindow& window,
+                                                        bool fileOpen) {
+  ConnectedDesign* connected = ConnectedDesign::of(window.shell());
+  if (!connected) return std::nullopt;
+  const bool used = fileOpen && connected->seasonSettings() != SeasonSettings{};
+  if (!connected->seasonShown() && !used) return std::nullopt;
+  SeasonSectionReport report{SeasonReport(connected->season(), connected->seasonSettings()),
+                             connected->seasonWindow()->chartImage(PictureScale)};
+  return report;
 }
 
 }  // namespace vireloft::app

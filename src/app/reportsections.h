@@ -38,4 +38,15 @@ std::vector<report::Drawing> ToolPictures(const shell::ModuleWindow& window, con
 // without the program's connected design.
 std::optional<report::Section> DesignSummarySection(const shell::ModuleWindow& window);
 
+// The Heating Season's section (settings, key sentences, the table at 5 °F steps) with its chart
+// as the window draws it, which the report puts last: once the Heating Season window has been
+// shown in this run, or while a design file is open whose design sets the season's balance point
+// or minimum supply. None otherwise, and none for a shell without the program's connected design.
+struct SeasonSectionReport {
+  report::Section section;
+  QImage chart;  // with the device pixel ratio PictureScale
+};
+std::optional<SeasonSectionReport> HeatingSeasonSection(const shell::ModuleWindow& window,
+                                                        bool fileOpen);
+
 }  // namespace vireloft::app

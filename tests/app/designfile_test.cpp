@@ -410,3 +410,31 @@ TEST(DesignFileTest, AWrongKindAfterCorrectionsRefusesTheWholeFile) {
 
 }  // namespace
 }  // namespace vireloft::app
+
+namespace vireloft::app {
+namespace {
+
+TEST(DesignFileTest, HeatingSeasonSettingsAreWrittenWhenSetAndReadThroughTheirRules) {
+  Design design;
+  EXPECT_EQ(WriteDesign(design).find("\"season\""), std::string::npos);
+  design.season = {58.5f, 120.0f};
+  const DesignReading again = ReadDesign(WriteDesign(design));
+  ASSERT_TRUE(again.design) << again.error;
+  EXPECT_TRUE(again.corrections.empty());
+  EXPECT_EQ(again.design->season, design.season);
+
+  // The design outdoor temperature of 0 °F puts the balance point at 1 .. 70 °F.
+  const DesignReading beyond =
+      ReadDesign(header(R"(, "season": {"balancePoint": -20, "minimumSupply": 300})"));
+  ASSERT_TRUE(beyond.design) << beyond.error;
+  EXPECT_EQ(correctionTexts(beyond),
+            (std::vector<std::string>{"Heating Season: balance point: -20 -> 1",
+                                      "Heating Season: minimum supply: 300 -> 250"}));
+  EXPECT_EQ(beyond.design->season, (SeasonSettings{1.0f, 250.0f}));
+  const DesignReading without = ReadDesign(header(""));
+  ASSERT_TRUE(without.design) << without.error;
+  EXPECT_EQ(without.design->season, SeasonSettings{});
+}
+
+}  // namespace
+}  // namespace vireloft::app

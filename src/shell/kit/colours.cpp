@@ -155,6 +155,21 @@ ChartColours chartColours(bool dark) {
 
 QColor focusRing(const QPalette& palette) { return palette.color(QPalette::Highlight); }
 
+SeasonColours seasonColours(bool dark) {
+  const ChartColours chart = chartColours(dark);
+  if (dark)
+    return {chart.paper,
+            {QColor(0xff, 0x8a, 0x80), QColor(0xff, 0xb7, 0x4d), chart.pump},
+            chart.system,
+            QColor(0xb0, 0xb0, 0xb0),
+            chart.point};
+  return {chart.paper,
+          {QColor(0xc6, 0x28, 0x28), QColor(0xe6, 0x51, 0x00), chart.pump},
+          chart.system,
+          QColor(0x61, 0x61, 0x61),
+          QColor(Qt::black)};
+}
+
 ColourPair barColours() { return {QColor(220, 0, 0), QColor(120, 0, 0)}; }
 
 void paint(QWidget* widget, Tone tone) {

@@ -4,6 +4,7 @@
 // picked again when the application palette changes.
 
 #include <QColor>
+#include <array>
 
 class QLabel;
 class QPalette;
@@ -95,6 +96,18 @@ ChartColours chartColours(bool dark);
 // The ring drawn around a control that has the keyboard focus where the style's own mark is hard
 // to see (the launcher's tools, on its picture): the palette's highlight.
 QColor focusRing(const QPalette& palette);
+
+// The colours of the heating season chart on the same backgrounds: the supply curve of each
+// simulator (zone 1, zone 2, the circuit), the building load, the minimum supply line and the
+// design point.
+struct SeasonColours {
+  QColor paper;
+  std::array<QColor, 3> supply;
+  QColor load;
+  QColor minimum;
+  QColor point;
+};
+SeasonColours seasonColours(bool dark);
 
 // The bars of a bar graph: a red fill (background) with a dark red outline (text), readable on
 // light and dark windows alike.

@@ -175,7 +175,7 @@ std::optional<SeasonSectionReport> HeatingSeasonSection(const shell::ModuleWindo
   const bool used = fileOpen && connected->seasonSettings() != SeasonSettings{};
   if (!connected->seasonShown() && !used) return std::nullopt;
   SeasonSectionReport report{SeasonReport(connected->season(), connected->seasonSettings()),
-                             connected->seasonWindow()->chartImage(PictureScale)};
+                             connected->seasonWindow()->chartDrawing()};
   return report;
 }
 

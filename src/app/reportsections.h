@@ -44,7 +44,7 @@ std::optional<report::Section> DesignSummarySection(const shell::ModuleWindow& w
 // or minimum supply. None otherwise, and none for a shell without the program's connected design.
 struct SeasonSectionReport {
   report::Section section;
-  QImage chart;  // with the device pixel ratio PictureScale
+  report::Drawing chart;
 };
 std::optional<SeasonSectionReport> HeatingSeasonSection(const shell::ModuleWindow& window,
                                                         bool fileOpen);

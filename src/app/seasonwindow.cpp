@@ -221,6 +221,15 @@ void SeasonWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
+report::Drawing SeasonWindow::chartDrawing() {
+  if (!isVisible()) refresh();
+  const QSize size = view_->isVisible() ? view_->size() : QSize(FirstWidth, ChartHeight);
+  if (!view_->isVisible()) view_->resize(size);
+  QChartView* view = view_;
+  return {QStringLiteral("The heating season"), QSizeF(size),
+          [view](QPainter& painter) { view->render(&painter); }};
+}
+
 QImage SeasonWindow::chartImage(double scale) {
   if (!isVisible()) refresh();
   const QSize size = view_->isVisible() ? view_->size() : QSize(FirstWidth, ChartHeight);

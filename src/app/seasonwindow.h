@@ -18,6 +18,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "report/documentbuilder.h"
+
 class QChart;
 class QChartView;
 class QLabel;
@@ -50,6 +52,8 @@ class SeasonWindow : public QWidget {
   // The chart as the window draws it for the present design, at `scale` image pixels per window
   // pixel (brought up to date first when the window is hidden).
   QImage chartImage(double scale);
+  // The chart for the report: drawn by its view on the report's painter, as lines and text.
+  report::Drawing chartDrawing();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -5,9 +5,11 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QImage>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -308,8 +310,20 @@ class SeasonWindowTest : public QObject {
     QCOMPARE(table.cells.size(), std::size_t(14));
     QCOMPARE(QString::fromStdString(table.cells.at(0).at(2)), cell(0, "Zone 1 supply"));
     QCOMPARE(last.pictures.size(), std::size_t(1));
-    QVERIFY(!last.pictures.front().isNull());
-    QCOMPARE(last.pictures.front().devicePixelRatio(), 2.0);
+    // The chart is drawn on the report's painter: something is drawn on a white page.
+    const vireloft::report::Drawing& chart = last.pictures.front();
+    QVERIFY(!chart.size.isEmpty());
+    QImage page(chart.size.toSize(), QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    {
+      QPainter painter(&page);
+      chart.paint(painter);
+    }
+    int inked = 0;
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x)
+        if (page.pixel(x, y) != qRgb(255, 255, 255)) ++inked;
+    QVERIFY(inked > 1000);
   }
 
   void theWindowScrollsOnASmallScreen() {

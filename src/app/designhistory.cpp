@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/connecteddesign.h"
 #include "baseboard/baseboardwindow.h"
 #include "circuit/circuitwindow.h"
 #include "shell/designdocument.h"
@@ -145,6 +146,11 @@ DesignHistory::DesignHistory(shell::Shell& shell)
   connect(&recordTimer_, &QTimer::timeout, this, &DesignHistory::record);
   connect(&shell, &shell::Shell::moduleLoaded, this, &DesignHistory::watch);
   connect(&shell.document(), &shell::DesignDocument::designReplaced, this, &DesignHistory::reset);
+  // A link made or ended in the Design Summary is a step too, even where no tool's value changes.
+  if (ConnectedDesign* connected = ConnectedDesign::of(shell))
+    connect(connected, &ConnectedDesign::changed, this, [this] {
+      if (!applying_) schedule();
+    });
   for (ModuleId id : shell::ModuleLoadOrder)
     if (shell.module(id)) watch(id);
   reset();

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "app/connecteddesign.h"
 #include "baseboard/updownspinner.h"
 #include "shell/designdocument.h"
 #include "shell/kit/numericfield.h"
@@ -398,6 +399,28 @@ class DesignHistoryTest : public QObject {
     QCOMPARE(temperature->text(), QStringLiteral("140"));
     QCOMPARE(history().undoSteps(), 1);
     QVERIFY(!history().canRedo());
+  }
+
+  // A link made in the Design Summary is a step, and ending it another; Undo brings each back.
+  void aLinkMadeOrEndedIsAStep() {
+    startIn(ModuleId::RoomLoad);
+    auto* connected = vireloft::app::ConnectedDesign::of(shell());
+    QVERIFY(connected);
+    const int before = history().undoSteps();
+    connected->assign("Room  1   ", vireloft::app::Emitter::Branch(1));
+    settle();
+    QCOMPARE(connected->links().rooms.size(), std::size_t(1));
+    QCOMPARE(history().undoSteps(), before + 1);
+    connected->assign("Room  1   ", std::nullopt);
+    settle();
+    QVERIFY(connected->links().rooms.empty());
+    QCOMPARE(history().undoSteps(), before + 2);
+    undo();
+    QCOMPARE(connected->links().rooms.size(), std::size_t(1));
+    undo();
+    QVERIFY(connected->links().rooms.empty());
+    redo();
+    QCOMPARE(connected->links().rooms.size(), std::size_t(1));
   }
 
   void undoAfterOpenDoesNothingAndACorrectedDesignIsTheFirstState() {

@@ -19,6 +19,7 @@
 #include <QValueAxis>
 
 #include "app/connecteddesign.h"
+#include "app/designview.h"
 #include "app/heatingseason.h"
 #include "app/seasontexts.h"
 #include "roomload/roomloadwindow.h"
@@ -43,29 +44,15 @@ constexpr int ChartHeight = 340;  // px, at the least
 constexpr int CurveWidth = 2;
 constexpr int FieldWidth = 64;
 
-void setText(QLabel* label, const QString& text) {
-  if (label->text() != text) label->setText(text);
-}
-
 QString fieldText(double value) { return qs(text::canonicalText(value)); }
 
 }  // namespace
 
 SeasonWindow::SeasonWindow(ConnectedDesign& design)
     : QWidget(nullptr, Qt::Window), design_(design) {
-  setObjectName(QStringLiteral("HeatingSeason"));
-  setWindowTitle(QString::fromUtf8(HeatingSeasonText));
-  setWindowIcon(shell::programIcon());
-  setAttribute(Qt::WA_QuitOnClose, false);
-  kit::closeOnEscape(this);
-
-  auto* scroller = new QScrollArea(this);
-  scroller->setObjectName(QStringLiteral("seasonScroller"));
-  scroller->setFrameShape(QFrame::NoFrame);
-  scroller->setWidgetResizable(true);
-  scroller->setFocusPolicy(Qt::NoFocus);
-  auto* content = new QWidget(scroller);
-  content->setObjectName(QStringLiteral("seasonContent"));
+  QWidget* content =
+      DesignViewContent(*this, QStringLiteral("HeatingSeason"),
+                        QString::fromUtf8(HeatingSeasonText), QStringLiteral("season"));
   auto* column = new QVBoxLayout(content);
   column->addWidget(buildInputs(content));
 
@@ -94,10 +81,6 @@ SeasonWindow::SeasonWindow(ConnectedDesign& design)
   table_->setMinimumHeight(200);
   column->addWidget(table_);
 
-  scroller->setWidget(content);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(scroller);
   resize(FirstWidth, FirstHeight);
 
   connect(&design_, &ConnectedDesign::changed, this, [this] {
@@ -262,7 +245,7 @@ void SeasonWindow::refresh() {
   showTable(season);
   QStringList sentences;
   for (const std::string& sentence : SeasonSentences(season)) sentences << qs(sentence);
-  setText(summary_, sentences.join(QLatin1Char('\n')));
+  SetChangedText(summary_, sentences.join(QLatin1Char('\n')));
 }
 
 void SeasonWindow::showChart(const Season& season) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/connecteddesign.h"
+#include "app/designview.h"
 #include "app/summarytexts.h"
 #include "baseboard/baseboardwindow.h"
 #include "circuit/circuitchecks.h"
@@ -65,36 +66,18 @@ void showResult(kit::ResultLabel* label, const QString& heading, const QString& 
                            (text.isEmpty() ? QStringLiteral("none") : text));
 }
 
-void setText(QLabel* label, const QString& text) {
-  if (label->text() != text) label->setText(text);
-}
-
 }  // namespace
 
 SummaryWindow::SummaryWindow(ConnectedDesign& design)
     : QWidget(nullptr, Qt::Window), design_(design) {
-  setObjectName(QStringLiteral("DesignSummary"));
-  setWindowTitle(QString::fromUtf8(DesignSummaryText));
-  setWindowIcon(shell::programIcon());
-  setAttribute(Qt::WA_QuitOnClose, false);
-  kit::closeOnEscape(this);
-
-  auto* scroller = new QScrollArea(this);
-  scroller->setObjectName(QStringLiteral("summaryScroller"));
-  scroller->setFrameShape(QFrame::NoFrame);
-  scroller->setWidgetResizable(true);
-  scroller->setFocusPolicy(Qt::NoFocus);
-  auto* content = new QWidget(scroller);
-  content->setObjectName(QStringLiteral("summaryContent"));
+  QWidget* content =
+      DesignViewContent(*this, QStringLiteral("DesignSummary"),
+                        QString::fromUtf8(DesignSummaryText), QStringLiteral("summary"));
   auto* column = new QVBoxLayout(content);
   column->addWidget(buildRooms(content));
   column->addWidget(buildTotals(content));
   column->addWidget(buildSending(content));
   column->addStretch(1);
-  scroller->setWidget(content);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(scroller);
   resize(FirstWidth, FirstHeight);
 
   connect(&design_, &ConnectedDesign::changed, this, [this] {
@@ -205,7 +188,7 @@ void SummaryWindow::refresh() {
     const RoomTexts texts = MakeRoomTexts(room);
     const QString name = qs(texts.name);
     row.roomKey = room.key;
-    setText(row.name, name);
+    SetChangedText(row.name, name);
     showResult(row.indoor, QStringLiteral("Indoor"), name, qs(texts.indoor));
     showResult(row.load, QStringLiteral("Design heat loss"), name, qs(texts.load));
     showResult(row.output, QStringLiteral("Output"), name, qs(texts.output));
@@ -238,19 +221,20 @@ void SummaryWindow::refresh() {
   }
 
   const TotalsTexts totals = MakeTotalsTexts(summary);
-  setText(building_, qs(totals.building.joined()));
-  setText(assigned_, qs(totals.assigned.joined()));
-  setText(unassigned_, qs(totals.unassigned.joined()));
-  setText(output_, qs(totals.output.joined()));
+  SetChangedText(building_, qs(totals.building.joined()));
+  SetChangedText(assigned_, qs(totals.assigned.joined()));
+  SetChangedText(unassigned_, qs(totals.unassigned.joined()));
+  SetChangedText(output_, qs(totals.output.joined()));
   for (std::size_t z = 0; z < zones_.size(); ++z) {
     zones_[z]->setVisible(z < totals.zones.size());
-    if (z < totals.zones.size()) setText(zones_[z], qs(totals.zones[z].joined()));
+    if (z < totals.zones.size()) SetChangedText(zones_[z], qs(totals.zones[z].joined()));
   }
-  setText(circuit_, qs(totals.circuit.joined()));
+  SetChangedText(circuit_, qs(totals.circuit.joined()));
   // The circuit's design checks, as its Design Checks window counts them.
   const circuit::CircuitChecks checks =
       circuit::DesignChecks(circuit, design_.circuitWindow()->inputs());
-  setText(checks_, QStringLiteral("Circuit design checks: ") + qs(circuit::ChecksSummary(checks)));
+  SetChangedText(checks_,
+                 QStringLiteral("Circuit design checks: ") + qs(circuit::ChecksSummary(checks)));
   const std::vector<circuit::CheckLine> lines = circuit::CheckLines(checks);
   const bool attention = std::any_of(lines.begin(), lines.end(),
                                      [](const circuit::CheckLine& l) { return l.attention; });
@@ -259,12 +243,12 @@ void SummaryWindow::refresh() {
     checksPainted_ = true;
     kit::paint(checks_, attention ? kit::Tone::Warning : kit::Tone::Result);
   }
-  setText(reconciliation_, qs(totals.reconciliation));
+  SetChangedText(reconciliation_, qs(totals.reconciliation));
   if (totals.reconciles != reconciles_) {
     reconciles_ = totals.reconciles;
     kit::paint(reconciliation_, reconciles_ ? kit::Tone::Result : kit::Tone::Warning);
   }
-  setText(fluids_, qs(totals.fluids));
+  SetChangedText(fluids_, qs(totals.fluids));
   fluids_->setVisible(!totals.fluids.empty());
 }
 
@@ -279,7 +263,7 @@ void SummaryWindow::choose(int row, int index) {
 
 void SummaryWindow::sendPiping() {
   const std::string note = design_.sendPipingToTank();
-  setText(note_, qs(note));
+  SetChangedText(note_, qs(note));
 }
 
 }  // namespace vireloft::app

@@ -19,6 +19,7 @@
 #include "shell/kit/results.h"
 #include "shell/kit/sizes.h"
 #include "shell/modulewindow.h"
+#include "support/contrast.h"
 #include "support/shellfixture.h"
 #include "support/uitest.h"
 
@@ -42,19 +43,7 @@ class WindowKitTest : public QObject {
   }
 
   // A dark palette as a dark desktop theme gives it: every role dark, every text light.
-  static QPalette darkPalette() {
-    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2b, 0x2b, 0x2b));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    dark.setColor(QPalette::AlternateBase, QColor(0x2a, 0x2a, 0x2a));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::ToolTipBase, QColor(0x1e, 0x1e, 0x1e));
-    dark.setColor(QPalette::ToolTipText, Qt::white);
-    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    return dark;
-  }
+  static QPalette darkPalette() { return vireloft::testing::darkDesktopPalette(); }
 
  private slots:
   void contrastRatioRunsFromOneToTwentyOne() {

@@ -92,14 +92,10 @@ void BalanceDialog::open(const CircuitState& state) {
                        static_cast<QWidget*>(units_[i]), static_cast<QWidget*>(present_[i])})
       w->setVisible(inUse);
     fields_[i]->setEnabled(targeted_[i]);
-    const double now = std::clamp(state.branchFlow[i], MinimumTargetFlow, MaximumTargetFlow);
-    fields_[i]->writeQuietly(
-        targeted_[i] ? qs(text::canonicalText(text::readNumber(text::formatNumber(now, "0.00"))))
-                     : QString());
-    present_[i]->setResult(targeted_[i]
-                               ? QStringLiteral("now %1 gpm")
-                                     .arg(qs(text::formatNumber(state.branchFlow[i], "##0.00")))
-                               : QStringLiteral("Off"));
+    fields_[i]->writeQuietly(targeted_[i] ? qs(TargetFlowFieldText(state.branchFlow[i]))
+                                          : QString());
+    present_[i]->setResult(targeted_[i] ? qs(PresentFlowText(state.branchFlow[i]))
+                                        : QStringLiteral("Off"));
   }
   tryTargets();
   adjustSize();

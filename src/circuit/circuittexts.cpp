@@ -61,6 +61,15 @@ std::string ResistanceLabelText(const ResistanceLabel& label) {
   return text::canonicalText(label.resistance);
 }
 
+std::string TargetFlowFieldText(double flow) {
+  const double within = std::clamp(flow, MinimumTargetFlow, MaximumTargetFlow);
+  return text::canonicalText(text::readNumber(text::formatNumber(within, "0.00")));
+}
+
+std::string PresentFlowText(double flow) {
+  return "now " + text::formatNumber(flow, "##0.00") + " gpm";
+}
+
 std::string ValveSettingText(float valveResistance) {
   return text::formatNumber(valveResistance, "#0.0##");
 }

@@ -66,6 +66,10 @@ PartsShown ShownParts(const CircuitState& state, bool showResistance);
 
 std::string SystemFlowText(double flow);
 std::string BranchFlowText(double flow);
+// The balancing dialog: a target field's first text, the branch's flow to a hundredth within the
+// targets' limits ("5.8"), and the flow it has now ("now 5.78 gpm").
+std::string TargetFlowFieldText(double flow);
+std::string PresentFlowText(double flow);
 std::string BypassFlowText(double flow);
 std::string ResistanceText(double resistance);  // ResistDE and ResistanceSYS
 std::string ValveCvText(float cv);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "circuit/circuittexts.h"
 #include "models/fluids.h"
 #include "models/tubing.h"
 #include "text/numbertext.h"
@@ -159,6 +160,13 @@ TotalsTexts MakeTotalsTexts(const SystemSummary& summary) {
                    fluidName(summary.circuitFluid) + " and the Expansion Tank Sizer " +
                    fluidName(summary.tankFluid) + ".";
   return texts;
+}
+
+ChecksLine CircuitChecksLine(const circuit::CircuitChecks& checks) {
+  const std::vector<circuit::CheckLine> lines = circuit::CheckLines(checks);
+  return {"Circuit design checks: " + circuit::ChecksSummary(checks),
+          std::any_of(lines.begin(), lines.end(),
+                      [](const circuit::CheckLine& line) { return line.attention; })};
 }
 
 }  // namespace vireloft::app

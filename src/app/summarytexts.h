@@ -16,6 +16,7 @@
 #include "app/designsummary.h"
 #include "app/tankpiping.h"
 #include "baseboard/seriesloop.h"
+#include "circuit/circuitchecks.h"
 #include "circuit/circuitstate.h"
 
 namespace vireloft::app {
@@ -77,5 +78,13 @@ std::string SentPipingText(const PipingToTank& sent, double previouslyAdded);
 
 // A tube as the note names it: size, inch mark, blank, type ("1/2\" PEX Tube").
 std::string TubeName(int tube);
+
+// The circuit's design checks in one line, as its Design Checks window counts them
+// ("Circuit design checks: 1 finding needs attention."), and whether one needs attention.
+struct ChecksLine {
+  std::string text;
+  bool attention = false;
+};
+ChecksLine CircuitChecksLine(const circuit::CircuitChecks& checks);
 
 }  // namespace vireloft::app

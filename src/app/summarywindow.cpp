@@ -14,7 +14,6 @@
 #include "app/summarytexts.h"
 #include "baseboard/baseboardwindow.h"
 #include "circuit/circuitchecks.h"
-#include "circuit/circuittexts.h"
 #include "circuit/circuitwindow.h"
 #include "shell/icons.h"
 #include "shell/kit/colours.h"
@@ -128,6 +127,7 @@ QGroupBox* SummaryWindow::buildTotals(QWidget* content) {
   rows->addWidget(circuit_);
   checks_ = line(frame, QStringLiteral("SummaryChecks"));
   checks_->setMargin(3);
+  kit::paint(checks_, kit::Tone::Result);
   rows->addWidget(checks_);
   reconciliation_ = line(frame, QStringLiteral("SummaryReconciliation"));
   QFont bold = reconciliation_->font();
@@ -230,18 +230,12 @@ void SummaryWindow::refresh() {
     if (z < totals.zones.size()) SetChangedText(zones_[z], qs(totals.zones[z].joined()));
   }
   SetChangedText(circuit_, qs(totals.circuit.joined()));
-  // The circuit's design checks, as its Design Checks window counts them.
-  const circuit::CircuitChecks checks =
-      circuit::DesignChecks(circuit, design_.circuitWindow()->inputs());
-  SetChangedText(checks_,
-                 QStringLiteral("Circuit design checks: ") + qs(circuit::ChecksSummary(checks)));
-  const std::vector<circuit::CheckLine> lines = circuit::CheckLines(checks);
-  const bool attention = std::any_of(lines.begin(), lines.end(),
-                                     [](const circuit::CheckLine& l) { return l.attention; });
-  if (attention != checksNeedAttention_ || !checksPainted_) {
-    checksNeedAttention_ = attention;
-    checksPainted_ = true;
-    kit::paint(checks_, attention ? kit::Tone::Warning : kit::Tone::Result);
+  const ChecksLine checks =
+      CircuitChecksLine(circuit::DesignChecks(circuit, design_.circuitWindow()->inputs()));
+  SetChangedText(checks_, qs(checks.text));
+  if (checks.attention != checksNeedAttention_) {
+    checksNeedAttention_ = checks.attention;
+    kit::paint(checks_, checks.attention ? kit::Tone::Warning : kit::Tone::Result);
   }
   SetChangedText(reconciliation_, qs(totals.reconciliation));
   if (totals.reconciles != reconciles_) {

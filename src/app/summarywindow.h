@@ -89,10 +89,9 @@ class SummaryWindow : public QWidget {
   QLabel* reconciliation_ = nullptr;          // SummaryReconciliation
   bool reconciles_ = true;            // reconciliation on the result colour, else the warning
   bool checksNeedAttention_ = false;  // the checks line on the warning colour, else the result
-  bool checksPainted_ = false;
-  QLabel* fluids_ = nullptr;     // SummaryFluids
-  QPushButton* send_ = nullptr;  // SendPipingToTank
-  QLabel* note_ = nullptr;       // SendPipingNote
+  QLabel* fluids_ = nullptr;          // SummaryFluids
+  QPushButton* send_ = nullptr;       // SendPipingToTank
+  QLabel* note_ = nullptr;            // SendPipingNote
   int refreshes_ = 0;
 };
 

@@ -20,6 +20,7 @@
 #include "app/reportactions.h"
 #include "app/resultformats.h"
 #include "app/windowresults.h"
+#include "shell/kit/filereading.h"
 #include "shell/kit/filesaving.h"
 #include "shell/modulewindow.h"
 #include "shell/shell.h"
@@ -48,30 +49,6 @@ void printError(const std::string& file, const std::string& message) {
 }
 
 std::string str(const QString& text) { return text.toStdString(); }
-
-// The bytes of a design file, as the FILE menu's Open reads them; the reason when it cannot.
-struct FileText {
-  std::string text;
-  std::string problem;
-};
-FileText readDesignFile(const std::string& name) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  const fs::file_status status = fs::status(fs::path(name), error);
-  if (status.type() == fs::file_type::not_found) return {{}, "The file does not exist."};
-  if (error) return {{}, "It cannot be read: " + error.message() + "."};
-  if (fs::is_directory(status)) return {{}, "It is a folder, not a file."};
-  // A pipe or a device could keep the program waiting: only a plain file is read.
-  if (!fs::is_regular_file(status)) return {{}, "It is not a plain file."};
-  QFile file(QFile::decodeName(name.c_str()));
-  if (!file.open(QIODevice::ReadOnly))
-    return {{}, "It cannot be read: " + str(file.errorString()) + "."};
-  // A design longer than the limit is refused by ReadDesign; more than that is never read.
-  const QByteArray bytes = file.read(static_cast<qint64>(MaximumDesignFileSize) + 1);
-  if (file.error() != QFileDevice::NoError)
-    return {{}, "It cannot be read: " + str(file.errorString()) + "."};
-  return {bytes.toStdString(), {}};
-}
 
 // The program's five tool windows with design `design` open in them, as the FILE menu's Open
 // opens it; never shown.
@@ -139,9 +116,11 @@ int RunWithoutWindows(const CommandLine& line) {
   bool allWell = true;
   std::vector<DesignResults> designs;
   for (const std::string& file : line.designFiles) {
-    const FileText read = readDesignFile(file);
-    if (!read.problem.empty()) {
-      printError(file, read.problem);
+    // Read as the FILE menu's Open reads it.
+    const shell::kit::FileText read =
+        shell::kit::readFileCarefully(QFile::decodeName(file.c_str()), MaximumDesignFileSize);
+    if (!read.problem.isEmpty()) {
+      printError(file, str(read.problem));
       allWell = false;
       continue;
     }

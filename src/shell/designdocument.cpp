@@ -1,9 +1,5 @@
 #include "shell/designdocument.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -16,8 +12,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
-#include <cerrno>
 
+#include "shell/kit/filereading.h"
 #include "shell/kit/filesaving.h"
 #include "shell/kit/numericfield.h"
 #include "shell/kit/qtext.h"
@@ -133,7 +129,7 @@ bool DesignDocument::openFile(QWidget* parent, const QString& path) {
   if (!host_) return false;
   const QString absolute = QFileInfo(path).absoluteFilePath();
   const QString name = quoted(QFileInfo(path).fileName());
-  const FileText file = readFile(absolute);
+  const kit::FileText file = readFile(absolute);
   if (!file.problem.isEmpty()) {
     if (!QFileInfo::exists(absolute)) removeRecent(absolute);
     refuse(parent, name, file.problem);
@@ -195,33 +191,9 @@ void DesignDocument::refuse(QWidget* parent, const QString& shownName, const QSt
   inform(parent, QStringLiteral("%1 could not be opened.\n\n%2").arg(shownName, reason));
 }
 
-DesignDocument::FileText DesignDocument::readFile(const QString& path) const {
-  // Opened without waiting (a named pipe with no writer would hold the program), then checked to
-  // be a file before a byte is read (a device could give bytes without end).
-  const QByteArray name = QFile::encodeName(path);
-  const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (descriptor < 0) {
-    const int error = errno;
-    if (error == ENOENT) return {{}, QStringLiteral("The file does not exist.")};
-    return {{}, QStringLiteral("It cannot be read: %1.").arg(qt_error_string(error))};
-  }
-  QFile file;
-  file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-  struct stat info {};
-  if (::fstat(descriptor, &info) != 0)
-    return {{}, QStringLiteral("It cannot be read: %1.").arg(qt_error_string(errno))};
-  if (S_ISDIR(info.st_mode)) return {{}, QStringLiteral("It is a folder, not a file.")};
-  if (S_ISFIFO(info.st_mode)) return {{}, QStringLiteral("It is a named pipe, not a file.")};
-  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
-    return {{}, QStringLiteral("It is a device, not a file.")};
-  if (!S_ISREG(info.st_mode)) return {{}, QStringLiteral("It is not a file.")};
-  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+kit::FileText DesignDocument::readFile(const QString& path) const {
   // The host refuses a text longer than its limit; more than that is never read.
-  const auto most = static_cast<qint64>(host_->fileKind().maximumSize) + 1;
-  const QByteArray bytes = file.read(most);
-  if (file.error() != QFileDevice::NoError)
-    return {{}, QStringLiteral("It cannot be read: %1.").arg(file.errorString())};
-  return {bytes.toStdString(), {}};
+  return kit::readFileCarefully(path, host_->fileKind().maximumSize);
 }
 
 bool DesignDocument::save(QWidget* parent) {
@@ -274,7 +246,7 @@ bool DesignDocument::recover(QWidget* parent) {
                                   "session is kept when the program ends."));
     return false;
   }
-  const FileText file = readFile(path);
+  const kit::FileText file = readFile(path);
   if (!file.problem.isEmpty()) {
     refuse(parent, QStringLiteral("The recovered design"), file.problem);
     return false;
@@ -402,7 +374,7 @@ void DesignDocument::offerLeftCopy(QWidget* parent) {
   }
   if (left.isEmpty()) return;
 
-  const FileText copy = readFile(left);
+  const kit::FileText copy = readFile(left);
   // Either way it is the design the last session ended with, for "Recover Last Design".
   if (::rename(QFile::encodeName(left).constData(),
                QFile::encodeName(recoveryPath()).constData()) != 0)

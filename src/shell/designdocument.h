@@ -51,6 +51,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/kit/filereading.h"
+
 class QLockFile;
 class QWidget;
 
@@ -160,11 +162,7 @@ class DesignDocument : public QObject {
   void designReplaced();
 
  private:
-  struct FileText {
-    std::string text;
-    QString problem;  // why it could not be read; empty when read
-  };
-  FileText readFile(const QString& path) const;
+  kit::FileText readFile(const QString& path) const;
   bool writeFile(QWidget* parent, const QString& path, const std::string& text);
   // Asks to save changes not saved to the design's file, or (unless the program is ending) to
   // discard a changed design that has no file; false: keep the design.

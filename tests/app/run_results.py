@@ -121,6 +121,16 @@ class ResultsTest(unittest.TestCase):
         self.assertEqual(folder.stderr.decode(),
                          f"vireloft: {self.dir}: It is a folder, not a file.\n")
 
+    def test_a_named_pipe_or_a_device_is_refused_at_once(self):
+        pipe = os.path.join(self.dir, "pipe.vireloft")
+        os.mkfifo(pipe)
+        for path, reason in ((pipe, "It is a named pipe, not a file."),
+                             ("/dev/zero", "It is a device, not a file.")):
+            done = run("--results", "--format", "csv", path, EXAMPLE)
+            self.assertEqual(done.returncode, 2, path)
+            self.assertEqual(done.stderr.decode(), f"vireloft: {path}: {reason}\n")
+            self.assertEqual({row[0] for row in csv_rows(done.stdout)[1:]}, {EXAMPLE})
+
     def test_corrections_are_listed_and_the_results_are_for_the_corrected_design(self):
         def beyond_limits(data):
             data["expansion"]["reliefSetting"] = 75
